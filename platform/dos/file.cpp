@@ -1,0 +1,246 @@
+#include "platform/dos/file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "platform/dos/directory.h"
+
+namespace dos {
+namespace {
+
+constexpr std::size_t buffer_size = 32768;
+constexpr char end_of_text = '\x1A';
+
+std::set<file::state*> open_files;
+
+std::error_code last_error() {
+    return {errno, std::generic_category()};
+}
+
+int open_flags(access mode) {
+    // O_NONBLOCK keeps a named pipe from blocking the open; a regular file ignores it.
+    constexpr int always = O_CLOEXEC | O_NONBLOCK;
+    switch (mode) {
+        case access::read: return always | O_RDONLY;
+        case access::create: return always | O_RDWR | O_CREAT | O_TRUNC;
+        case access::append: return always | O_RDWR | O_CREAT;
+        case access::update: break;
+    }
+    return always | O_RDWR;
+}
+
+}  // namespace
+
+// Either `output` holds bytes that belong just before `position`, or `input` holds the bytes from
+// `position` on; never both.
+struct file::state {
+    int descriptor = -1;
+    failure_handler on_failure;
+    std::int64_t position = 0;
+    std::string output;
+    std::unique_ptr<char[]> storage;  // behind `input`; not a string, which would be zero-filled
+    std::size_t storage_size = 0;
+    std::string_view input;
+    std::string line;
+    bool text_ended = false;
+
+    state() = default;
+    state(const state&) = delete;
+    state& operator=(const state&) = delete;
+    ~state() { close(); }
+
+    std::error_code write_output() {
+        std::error_code error;
+        for (std::string_view rest = output; !rest.empty() && !error;) {
+            const auto written = ::pwrite(descriptor, rest.data(), rest.size(), position - std::ssize(rest));
+            if (written >= 0) {
+                rest.remove_prefix(static_cast<std::size_t>(written));
+            } else if (errno != EINTR) {
+                error = last_error();
+            }
+        }
+        output.clear();
+        return error;
+    }
+
+    std::error_code close() {
+        open_files.erase(this);
+        if (descriptor < 0) {
+            return {};
+        }
+        const auto error = write_output();
+        return ::close(std::exchange(descriptor, -1)) != 0 && !error ? last_error() : error;
+    }
+
+    void check(transfer direction, std::error_code error) const {
+        if (error) {
+            on_failure(direction, error);
+        }
+    }
+
+    // Makes `input` hold at least `count` bytes, or all that the file has left.
+    void fill(std::size_t count) {
+        if (input.size() >= count) {
+            return;
+        }
+        check(transfer::write, write_output());
+        input = {};
+        if (const auto needed = std::max(count, buffer_size); storage_size < needed) {
+            storage = std::make_unique_for_overwrite<char[]>(needed);
+            storage_size = needed;
+        }
+        while (input.size() < count) {
+            const auto got = ::pread(descriptor, storage.get() + input.size(), storage_size - input.size(),
+                                     position + std::ssize(input));
+            if (got > 0) {
+                input = {storage.get(), input.size() + static_cast<std::size_t>(got)};
+            } else if (got == 0 || errno != EINTR) {
+                check(transfer::read, got == 0 ? std::error_code{} : last_error());
+                return;
+            }
+        }
+    }
+
+    std::string_view take(std::size_t count) {
+        const auto bytes = input.substr(0, count);
+        input.remove_prefix(bytes.size());
+        position += std::ssize(bytes);
+        return bytes;
+    }
+};
+
+file::file() = default;
+file::file(file&&) noexcept = default;
+file& file::operator=(file&&) noexcept = default;
+file::~file() = default;
+
+std::error_code file::open(std::string_view path, access mode, failure_handler on_failure) {
+    state_.reset();
+    const std::string native = native_path(path);
+    auto opened = std::make_unique<state>();
+    opened->on_failure = std::move(on_failure);
+    opened->descriptor = ::open(native.c_str(), open_flags(mode), 0666);
+    if (opened->descriptor < 0) {
+        return last_error();
+    }
+    if (mode != access::create) {
+        struct stat status {};
+        if (::fstat(opened->descriptor, &status) != 0) {
+            return last_error();
+        }
+        if (mode == access::read && !S_ISREG(status.st_mode)) {
+            return std::make_error_code(S_ISDIR(status.st_mode) ? std::errc::is_a_directory
+                                                                : std::errc::invalid_argument);
+        }
+        opened->position = mode == access::append ? status.st_size : 0;
+    }
+    if (mode == access::create || mode == access::append) {
+        note_created(native);
+    }
+    open_files.insert(opened.get());
+    state_ = std::move(opened);
+    return {};
+}
+
+bool file::is_open() const {
+    return state_ && state_->descriptor >= 0;
+}
+
+void file::close() {
+    if (const auto closing = std::move(state_)) {
+        closing->check(transfer::write, closing->close());
+    }
+}
+
+std::string_view file::read(std::size_t count) {
+    state_->fill(count);
+    return state_->take(count);
+}
+
+std::optional<std::string_view> file::read_record(std::size_t length) {
+    const auto record = read(length);
+    return record.size() == length ? std::optional{record} : std::nullopt;
+}
+
+std::optional<std::string_view> file::read_line(std::size_t limit) {
+    state& text = *state_;
+    text.line.clear();
+    bool has_line_end = false;
+    while (!has_line_end && !text.text_ended) {
+        text.fill(1);
+        auto part = text.input.substr(0, text.input.find('\n'));
+        part = part.substr(0, part.find(end_of_text));
+        has_line_end = part.size() < text.input.size() && text.input[part.size()] == '\n';
+        text.text_ended = text.input.empty() || (part.size() < text.input.size() && !has_line_end);
+        // One character beyond the limit is kept, to tell a CR at the line's end from one inside it.
+        text.line += part.substr(0, limit + 1 - text.line.size());
+        text.take(part.size() + (has_line_end ? 1 : 0));
+    }
+    if (!has_line_end && text.line.empty()) {
+        return std::nullopt;
+    }
+    if (text.line.ends_with('\r')) {
+        text.line.pop_back();
+    }
+    return std::string_view{text.line}.substr(0, limit);
+}
+
+void file::write(std::string_view bytes) {
+    state_->output += bytes;
+    state_->input = {};
+    state_->position += std::ssize(bytes);
+    if (state_->output.size() >= buffer_size) {
+        flush();
+    }
+}
+
+void file::flush() {
+    state_->check(transfer::write, state_->write_output());
+}
+
+std::int64_t file::position() const {
+    return state_->position;
+}
+
+void file::seek(std::int64_t position) {
+    flush();
+    state_->input = {};
+    state_->text_ended = false;
+    state_->position = position;
+}
+
+std::int64_t file::length() {
+    flush();
+    struct stat status {};
+    if (::fstat(state_->descriptor, &status) != 0) {
+        state_->check(transfer::read, last_error());
+    }
+    return status.st_size;
+}
+
+std::error_code file::truncate(std::int64_t length) {
+    seek(length);
+    return ::ftruncate(state_->descriptor, length) == 0 ? std::error_code{} : last_error();
+}
+
+int close_all_files() {
+    const auto count = static_cast<int>(open_files.size());
+    while (!open_files.empty()) {
+        (*open_files.begin())->close();
+    }
+    return count;
+}
+
+void survive_file_size_limit() {
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+}  // namespace dos
