@@ -4,8 +4,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/dos/file.h"
 
 namespace kur {
 
@@ -28,5 +31,12 @@ std::string_view get_terminated(std::string_view record, field place);
 
 void put_integer(std::string& record, std::size_t offset, std::int32_t value);
 std::int32_t get_integer(std::string_view record, std::size_t offset);
+
+// The next record of a type with `size` and `decode`; nothing at the end of the file.
+template <class Record>
+std::optional<Record> read_next(dos::file& file) {
+    const auto bytes = file.read_record(Record::size);
+    return bytes ? std::optional{Record::decode(*bytes)} : std::nullopt;
+}
 
 }  // namespace kur

@@ -87,6 +87,10 @@ terminal::terminal()
 }
 
 terminal::~terminal() {
+    // The shell's prompt belongs on a line of its own.
+    if (has_screen_ && in_mid_line_) {
+        show("\n");
+    }
     std::fflush(stdout);
     if (has_keyboard_) {
         release_signal(SIGCONT);
@@ -100,6 +104,7 @@ terminal::~terminal() {
 
 void terminal::show(std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), stdout);
+    in_mid_line_ = text.empty() ? in_mid_line_ : text.back() != '\n';
     // Someone who watches wants each progress dot; a pipe or file is served line by line.
     if (has_screen_ || text.find('\n') != std::string_view::npos) {
         std::fflush(stdout);

@@ -1,0 +1,26 @@
+// The external sort, for files of fixed-length records of any size, in constant memory.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "common/analysis_run.h"
+#include "common/record_fields.h"
+
+namespace kur {
+
+// The key is the first field followed by the second up to its first blank, with NUL counting as a
+// blank, compared as unsigned bytes. The two are at most 30 bytes together.
+struct sort_layout {
+    std::size_t record_length;  // 1 to 100
+    field first_key;
+    field second_key{0, 0};
+};
+
+// Sorts `input` into `output`, showing its progress. The two may be the same file, which then is
+// never seen half sorted. Records with equal keys come out in a repeatable order, but not in that of
+// the input. No record may begin with the byte 0xFF. Every failure stops the run.
+void kursort(analysis_run& run, const std::string& input, const std::string& output,
+             const sort_layout& layout);
+
+}  // namespace kur

@@ -1,0 +1,95 @@
+#include "common/source_lines.h"
+
+#include "common/text.h"
+#include "platform/dos/path.h"
+
+namespace kur {
+namespace {
+
+constexpr std::size_t sequence_area = 6;
+constexpr std::size_t last_source_column = 72;
+constexpr std::size_t card_width = 80;
+constexpr int max_line_number = 999'999;
+constexpr int progress_interval = 500;
+
+// Anything else in column 7 makes a comment, a page eject or a debugging line.
+bool is_counted(std::string_view line) {
+    return line.starts_with(' ') || is_continuation(line);
+}
+
+bool is_listing_directive(std::string_view text) {
+    constexpr std::size_t length = 5;
+    return (text.size() == length || (text.size() > length && contains(" .", text.substr(length, 1)))) &&
+           is_one_of(text.substr(0, length), {"EJECT", "SKIP1", "SKIP2", "SKIP3"});
+}
+
+bool is_source(std::string_view line) {
+    const auto text = trim_left(line.substr(1));
+    return !text.empty() && (is_continuation(line) || !is_listing_directive(text));
+}
+
+// NUL and 0xFF are blanks to us: the one ends a name in the work files, the other a string in the sort.
+char as_source_character(char c) {
+    if (c >= 'a' && c <= 'z') {
+        return static_cast<char>(c - 'a' + 'A');
+    }
+    return c == '\0' || c == '\xFF' ? ' ' : c;
+}
+
+void show_progress(statement_reader& reader) {
+    if (reader.run.line_number % progress_interval != 0) {
+        return;
+    }
+    const std::string program{dos::base_name(reader.program_id)};
+    const std::string copybook{reader.in_copybook() ? dos::base_name(reader.copybook_path) : ""};
+    reader.run.console.show(
+        format("\n%-8.8s - %-8.8s  %6.6d", program.c_str(), copybook.c_str(), reader.run.line_number));
+}
+
+}  // namespace
+
+bool read_source_line(statement_reader& reader) {
+    analysis_run& run = reader.run;
+    CALL_save_member_info& member = *reader.member;
+    std::string& line = member.pending_line;
+    for (;;) {
+        if (run.console.key_waiting() && confirm_quit(run.console)) {
+            stop_early(run, exit_code::aborted);
+        }
+        const auto card = member.stream.read_line(card_width);
+        if (!card) {
+            ++run.line_number;
+            return false;
+        }
+        if (card->find('\t') != npos) {
+            report_line(reader, data_problem::tab_character, "tab characters");
+        }
+        line = card->substr(0, last_source_column).substr(std::min(sequence_area, card->size()));
+        std::transform(line.begin(), line.end(), line.begin(), as_source_character);
+        if (!is_counted(line)) {
+            continue;
+        }
+        ++member.line_counter;
+        if (++run.line_number > max_line_number) {
+            report_line(reader, data_problem::too_many_lines, "too many lines");
+        }
+        if (is_source(line)) {
+            return true;
+        }
+    }
+}
+
+void write_exp_line(statement_reader& reader) {
+    CALL_save_member_info& member = *reader.member;
+    if (reader.mode == reader_mode::parser) {
+        member.pending_line.resize(trim_right(member.pending_line).size());
+        write_exp_rec(reader.run.exp,
+                      {dos::base_name(reader.program_id), member.logical_line_number, member.pending_line},
+                      member.line_counter);
+    }
+    if (reader.mode != reader_mode::second_pass) {
+        show_progress(reader);
+    }
+}
+
+}  // namespace kur

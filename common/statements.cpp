@@ -1,0 +1,591 @@
+#include "common/statements.h"
+
+#include <utility>
+
+#include "common/logical_lines.h"
+#include "common/replacing.h"
+#include "common/text.h"
+#include "platform/dos/path.h"
+
+namespace kur {
+namespace {
+
+// The index that a statement's last character may have before a further word is refused.
+constexpr std::size_t statement_limit = 6320;
+
+enum class gathered {
+    statement,   // it stands in `statement_buffer`
+    nothing,     // words were passed over; try again
+    member_end,  // reading cannot go on
+};
+
+// ---- Words ----
+
+bool is_blank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+bool is_separator(char c) {
+    return is_blank(c) || c == ',' || c == ';';
+}
+
+bool ends_sentence(std::string_view word) {
+    return word.ends_with('.');
+}
+
+bool is_END_EXEC(std::string_view word) {
+    return word == "END-EXEC" || word == "END-EXEC.";
+}
+
+bool expects_picture(std::string_view statement) {
+    if (statement.ends_with(" IS ")) {
+        statement.remove_suffix(3);
+    }
+    return statement.ends_with(" PIC ") || statement.ends_with(" PICTURE ") ||
+           statement.ends_with("==PIC ") || statement.ends_with("==PICTURE ");
+}
+
+// The next word of the logical line; empty when the line is used up. Valid until the next line is read.
+std::string_view pending_word(statement_reader& reader) {
+    CALL_save_member_info& member = *reader.member;
+    const std::string_view line = member.logical_line_buffer;
+    std::size_t& start = member.pending_token;
+    while (start < line.size() && is_separator(line[start])) {
+        ++start;
+    }
+    const auto is_picture_comma = [&](std::size_t at) {
+        return line[at] == ',' && at + 1 < line.size() && !is_blank(line[at + 1]) &&
+               expects_picture(reader.statement_buffer);
+    };
+    std::size_t end = start;
+    while (end < line.size() && (!is_separator(line[end]) || is_picture_comma(end))) {
+        ++end;
+    }
+    return line.substr(start, end - start);
+}
+
+// The next word, from a further line if need be; empty when the member has ended.
+std::string_view next_word(statement_reader& reader) {
+    auto word = pending_word(reader);
+    while (word.empty() && read_logical_line(reader)) {
+        word = pending_word(reader);
+    }
+    return word;
+}
+
+void drop_token(statement_reader& reader, std::string_view word) {
+    reader.member->pending_token += word.size();
+}
+
+void drop_line(statement_reader& reader) {
+    reader.member->pending_token = reader.member->logical_line_buffer.size();
+}
+
+void append_token(statement_reader& reader, std::string_view word) {
+    reader.statement_buffer += word;
+    reader.statement_buffer += ' ';
+    drop_token(reader, word);
+}
+
+bool check_statement_length(statement_reader& reader) {
+    if (reader.statement_buffer.size() > statement_limit + 1) {
+        report_overflow(reader);
+        return false;
+    }
+    return true;
+}
+
+void take_statement_line(statement_reader& reader) {
+    CALL_save_member_info& member = *reader.member;
+    const int saved = std::exchange(member.saved_line, 0);
+    reader.statement_line = saved != 0 ? saved : member.logical_line_number;
+}
+
+void save_line_if_word_follows(statement_reader& reader) {
+    if (!pending_word(reader).empty()) {
+        reader.member->saved_line = reader.member->logical_line_number;
+    }
+}
+
+void reset_statement(statement_reader& reader) {
+    reader.statement_buffer.clear();
+    reader.verb_class = language::COBOL;
+    reader.verb_number = static_cast<int>(COBOL_verb::none);
+    reader.copy_statement.reset();
+}
+
+// ---- Division headers ----
+
+struct division_header {
+    std::string_view text;
+    division state;
+    bool removed = true;  // false for an entry that only betrays its division
+};
+
+constexpr division_header division_headers[] = {
+    {"ENVIRONMENT DIVISION", division::environment},
+    {"CONFIGURATION SECTION", division::environment},
+    {"SOURCE-COMPUTER", division::environment},
+    {"OBJECT-COMPUTER", division::environment},
+    {"SPECIAL-NAMES", division::environment},
+    {"INPUT-OUTPUT SECTION", division::environment},
+    {"FILE-CONTROL", division::environment},
+    {"SELECT ", division::environment, false},
+    {"I-O-CONTROL", division::environment},
+    {"DATA DIVISION", division::data},
+    {"FILE SECTION", division::data},
+    {"FD ", division::data, false},
+    {"SD ", division::data, false},
+    {"RD ", division::data, false},
+    {"WORKING-STORAGE SECTION", division::storage},
+    {"LOCAL-STORAGE SECTION", division::storage},
+    {"LINKAGE SECTION", division::linkage},
+    {"COMMUNICATION SECTION", division::linkage},
+    {"REPORT SECTION", division::linkage},
+    {"SCREEN SECTION", division::linkage},
+    {"PROCEDURE DIVISION", division::procedure},
+};
+
+// Only a header that advances the state counts.
+const division_header* match_division_header(std::string_view text, division state) {
+    for (const division_header& header : division_headers) {
+        if (header.state > state && text.starts_with(header.text)) {
+            return &header;
+        }
+    }
+    return nullptr;
+}
+
+void remove_front(statement_reader& reader, std::string_view rest) {
+    const std::size_t removed = reader.statement_buffer.size() - rest.size();
+    reader.statement_buffer.erase(0, removed);
+    if (reader.copy_statement) {
+        *reader.copy_statement -= removed;
+    }
+}
+
+void take_division_header(statement_reader& reader) {
+    std::string_view rest = reader.statement_buffer;
+    const division_header* header = match_division_header(rest, reader.division_state);
+    if (header == nullptr) {
+        return;
+    }
+    reader.division_state = header->state;
+    if (header->state == division::procedure) {
+        reader.statement_line = reader.member->logical_line_number;
+    }
+    if (header->removed) {
+        rest.remove_prefix(header->text.size());
+        drop_prefix(rest, ". ") || drop_prefix(rest, " ");
+        remove_front(reader, rest);
+    }
+}
+
+// ---- Statements that may stand anywhere ----
+
+// The COPY statement goes behind whatever the statement in hand already holds.
+gathered gather_COPY(statement_reader& reader) {
+    const std::size_t start = reader.statement_buffer.size();
+    do {
+        const auto word = next_word(reader);
+        if (word.empty() || !check_statement_length(reader)) {
+            reader.statement_buffer.clear();
+            return gathered::member_end;
+        }
+        append_token(reader, word);
+    } while (!reader.statement_buffer.ends_with(". ") ||
+             !find_sentence_end(std::string_view{reader.statement_buffer}.substr(start)));
+    reader.copy_statement = start;
+    save_line_if_word_follows(reader);
+    return gathered::statement;
+}
+
+gathered gather_EXEC_block(statement_reader& reader) {
+    for (;;) {
+        const auto word = next_word(reader);
+        if (word.empty() || !check_statement_length(reader)) {
+            return gathered::member_end;
+        }
+        append_token(reader, word);
+        if (is_END_EXEC(word)) {
+            return gathered::statement;
+        }
+    }
+}
+
+// ---- ENVIRONMENT and DATA DIVISION ----
+
+gathered gather_entry(statement_reader& reader) {
+    take_statement_line(reader);
+    if (is_one_of(pending_word(reader), {"EXEC", "EXECUTE"})) {
+        const gathered block = gather_EXEC_block(reader);
+        const bool is_SQL = after_first_word(reader.statement_buffer).starts_with("SQL ");
+        reader.verb_class = is_SQL ? language::SQL : language::other_EXEC;
+        return block;
+    }
+    for (;;) {
+        const auto word = next_word(reader);
+        if (word == "COPY") {
+            return gather_COPY(reader);
+        }
+        if (word == ".") {
+            drop_token(reader, word);
+            return gathered::statement;
+        }
+        if (word.empty() || !check_statement_length(reader)) {
+            return gathered::member_end;
+        }
+        append_token(reader, word);
+        if (ends_sentence(word)) {
+            return gathered::statement;
+        }
+    }
+}
+
+// ---- IDENTIFICATION DIVISION ----
+
+std::string last_name_part(std::string_view name) {
+    name = dos::file_name(name);
+    return std::string{name.substr(name.rfind('-') + 1, max_program_name)};
+}
+
+gathered take_PROGRAM_ID_name(statement_reader& reader, std::string_view keyword) {
+    // The name may follow the keyword's period without a blank.
+    drop_token(reader, keyword.substr(0, keyword.find('.')));
+    for (auto word = next_word(reader); !word.empty(); word = next_word(reader)) {
+        const auto text = trim_left(word, ".");
+        if (!text.empty()) {
+            const auto name = text.substr(0, text.find('.'));
+            reader.program_id_name = last_name_part(take_name(reader.member->literals, name));
+            drop_line(reader);
+            return gathered::nothing;
+        }
+        drop_token(reader, word);
+    }
+    return gathered::member_end;
+}
+
+bool line_begins_with_header(statement_reader& reader, std::string_view word) {
+    const std::size_t start = reader.member->pending_token;
+    drop_token(reader, word);
+    const std::string text = std::string{word} + ' ' + std::string{pending_word(reader)} + ' ';
+    reader.member->pending_token = start;
+    return match_division_header(text, reader.division_state) != nullptr;
+}
+
+gathered read_ID_DIVISION(statement_reader& reader) {
+    const auto word = pending_word(reader);
+    if (reader.member->logical_line_area == area::A) {
+        if (word.starts_with("PROGRAM-ID")) {
+            return take_PROGRAM_ID_name(reader, word);
+        }
+        if (word == "COPY") {
+            return gather_entry(reader);
+        }
+        if (line_begins_with_header(reader, word)) {
+            if (!reader.program_id_name) {
+                reader.program_id_name = last_name_part(reader.program_id);
+            }
+            return gather_entry(reader);
+        }
+    }
+    drop_line(reader);
+    return gathered::nothing;
+}
+
+// ---- PROCEDURE DIVISION: what is passed over ----
+
+enum class skip { word, word_and_stop, stop };
+
+// Drops the statement in hand, and words for as long as `decide` says so.
+template <class Decide>
+gathered skip_words(statement_reader& reader, Decide decide) {
+    reader.statement_buffer.clear();
+    for (auto word = next_word(reader); !word.empty(); word = next_word(reader)) {
+        const skip action = decide(word);
+        if (action != skip::stop) {
+            drop_token(reader, word);
+        }
+        if (action != skip::word) {
+            return gathered::nothing;
+        }
+    }
+    return gathered::member_end;
+}
+
+gathered skip_DECLARATIVES(statement_reader& reader) {
+    std::optional<int> line_of_END;
+    return skip_words(reader, [&](std::string_view word) {
+        const int line = reader.member->logical_line_number;
+        const bool ends = line_of_END == line && word.starts_with("DECLARATIVES");
+        line_of_END = word == "END" ? std::optional{line} : std::nullopt;
+        return ends ? skip::word_and_stop : skip::word;
+    });
+}
+
+// A NOTE that begins a paragraph makes the whole paragraph a comment; elsewhere, the sentence.
+gathered skip_NOTE(statement_reader& reader) {
+    if (reader.area_flag == area::A || reader.previous_area_flag == area::A) {
+        reader.area_flag = area::B;
+        return skip_words(
+            reader, [&](std::string_view) { return reader.area_flag == area::A ? skip::stop : skip::word; });
+    }
+    return skip_words(
+        reader, [](std::string_view word) { return ends_sentence(word) ? skip::word_and_stop : skip::word; });
+}
+
+// EXIT PROGRAM, EXIT PERFORM [CYCLE], EXIT PARAGRAPH, EXIT SECTION, or a bare EXIT inside a sentence.
+gathered skip_EXIT(statement_reader& reader) {
+    const auto word = pending_word(reader);
+    if (is_one_of(word.substr(0, word.find('.')), {"PROGRAM", "PERFORM"})) {
+        drop_token(reader, word);
+        if (const auto cycle = pending_word(reader);
+            word == "PERFORM" && is_one_of(cycle, {"CYCLE", "CYCLE."})) {
+            drop_token(reader, cycle);
+        }
+        return gathered::nothing;
+    }
+    return skip_words(reader, [&](std::string_view next) {
+        if (COBOL_verb_code(next) != COBOL_verb::none || next == "COPY") {
+            return skip::stop;
+        }
+        return ends_sentence(next) || reader.area_flag == area::A ? skip::word_and_stop : skip::word;
+    });
+}
+
+// ON SIZE ERROR, NOT AT END and the like, up to the first statement that they govern.
+gathered skip_ON_phrase(statement_reader& reader) {
+    return skip_words(reader, [](std::string_view word) {
+        using enum COBOL_verb;
+        const COBOL_verb verb = COBOL_verb_code(word);
+        if ((verb != none && verb != ELSE && verb != NEXT && verb != OTHERWISE) || word == "COPY") {
+            return skip::stop;
+        }
+        return ends_sentence(word) ? skip::word_and_stop : skip::word;
+    });
+}
+
+// ---- PROCEDURE DIVISION: statements ----
+
+bool on_starts_statement(COBOL_verb verb) {
+    using enum COBOL_verb;
+    return verb != GO && verb != MERGE && verb != SET && verb != SORT && verb != USE;
+}
+
+// A verb alone in area A may be a paragraph of that name, such as "START."; these never are.
+bool is_whole_statement(COBOL_verb verb) {
+    using enum COBOL_verb;
+    return verb == EXIT || verb == GOBACK || verb == CONTINUE || (verb >= END_ACCEPT && verb <= END_WRITE);
+}
+
+gathered gather_procedure_name(statement_reader& reader, bool has_period) {
+    reader.area_flag = area::A;
+    const auto word = pending_word(reader);
+    if (has_period || (word != "SECTION" && word != "SECTION.")) {
+        return gathered::statement;
+    }
+    append_token(reader, word);
+    // What follows SECTION and is no verb is its segment number or its period.
+    if (const auto next = pending_word(reader);
+        word == "SECTION" && COBOL_verb_code(next) == COBOL_verb::none) {
+        drop_token(reader, next);
+    }
+    return gathered::statement;
+}
+
+gathered gather_EXEC_statement(statement_reader& reader) {
+    const auto word = pending_word(reader);
+    if (word != "CICS" && word != "SQL") {
+        return skip_words(reader, [](std::string_view next) {
+            return is_END_EXEC(next) ? skip::word_and_stop : skip::word;
+        });
+    }
+    reader.verb_class = word == "CICS" ? language::CICS : language::SQL;
+    const gathered block = gather_EXEC_block(reader);
+    reader.area_flag = area::B;
+    save_line_if_word_follows(reader);
+    return block;
+}
+
+gathered gather_operands(statement_reader& reader, COBOL_verb verb) {
+    for (auto word = next_word(reader); !word.empty(); word = next_word(reader)) {
+        reader.area_flag = area::B;
+        if (word == "COPY") {
+            return gather_COPY(reader);
+        }
+        if (word == "ON" ? on_starts_statement(verb)
+                         : COBOL_verb_code(word, reader.statement_buffer) != COBOL_verb::none) {
+            save_line_if_word_follows(reader);
+            return gathered::statement;
+        }
+        if (word == ".") {
+            drop_token(reader, word);
+            return gathered::statement;
+        }
+        if (!check_statement_length(reader)) {
+            break;
+        }
+        append_token(reader, word);
+        if (ends_sentence(word)) {
+            return gathered::statement;
+        }
+    }
+    return gathered::member_end;
+}
+
+// The verb is in hand, and a word is pending behind it.
+gathered gather_behind_verb(statement_reader& reader, COBOL_verb verb) {
+    switch (verb) {
+        case COBOL_verb::none: return gather_procedure_name(reader, false);
+        case COBOL_verb::EXEC:
+        case COBOL_verb::EXECUTE: return gather_EXEC_statement(reader);
+        case COBOL_verb::EXIT: return skip_EXIT(reader);
+        case COBOL_verb::NOTE: return skip_NOTE(reader);
+        case COBOL_verb::END:
+            if (const auto word = pending_word(reader); word.starts_with("PROGRAM")) {
+                data_message(reader.run, data_problem::END_PROGRAM, reader.place(), word);
+                reader.statement_buffer.clear();
+                return gathered::member_end;
+            }
+            break;
+        default: break;
+    }
+    return gather_operands(reader, verb);
+}
+
+gathered gather_procedure_statement(statement_reader& reader) {
+    take_statement_line(reader);
+    const auto word = pending_word(reader);
+    if (word == "COPY") {
+        return gather_COPY(reader);
+    }
+    if (word == "DECLARATIVES" || word == "DECLARATIVES.") {
+        return skip_DECLARATIVES(reader);
+    }
+    if (word == "ON" || word == "NOT") {
+        return skip_ON_phrase(reader);
+    }
+    if (word == ".") {
+        drop_token(reader, word);
+        return gathered::nothing;
+    }
+
+    const COBOL_verb verb = COBOL_verb_code(word);
+    reader.verb_number = static_cast<int>(verb);
+    append_token(reader, word);
+    if (!ends_sentence(word)) {
+        return next_word(reader).empty() ? gathered::member_end : gather_behind_verb(reader, verb);
+    }
+    if (is_whole_statement(verb)) {
+        reader.area_flag = area::B;
+    }
+    return verb == COBOL_verb::none ? gather_procedure_name(reader, true) : gathered::statement;
+}
+
+// ---- Finishing ----
+
+void classify_EXEC_statement(statement_reader& reader) {
+    std::string& text = reader.statement_buffer;
+    remove_front(reader, after_first_word(after_first_word(text)));
+    const auto verb = first_word(text);
+    if (reader.verb_class == language::CICS) {
+        reader.verb_number = static_cast<int>(CICS_verb_code(verb));
+    } else if (verb == "INCLUDE") {
+        const auto member =
+            before_first_of(std::string_view{text}.substr(verb.size()), {" END-EXEC ", " END-EXEC. "});
+        text = "COPY" + std::string{member};
+        reader.verb_number = static_cast<int>(SQL_verb::none);
+        reader.copy_statement = 0;
+    } else {
+        reader.verb_number = static_cast<int>(SQL_verb_code(verb));
+    }
+}
+
+void remove_final_period(std::string& text) {
+    if (text == ". " || text.ends_with(" . ")) {
+        text.resize(text.size() - 2);
+    } else if (text.ends_with(". ")) {
+        text.erase(text.size() - 2, 1);
+    }
+}
+
+gathered finish_statement(statement_reader& reader) {
+    if (reader.division_state != division::procedure) {
+        if (reader.area_flag == area::A) {
+            take_division_header(reader);
+        }
+        if (reader.statement_buffer.empty() && reader.division_state != division::procedure) {
+            return gathered::nothing;
+        }
+    }
+    if (!replace_in_statement(reader)) {
+        return gathered::member_end;
+    }
+    if (reader.verb_class == language::CICS || reader.verb_class == language::SQL) {
+        classify_EXEC_statement(reader);
+    }
+    remove_final_period(reader.statement_buffer);
+    return gathered::statement;
+}
+
+gathered gather(statement_reader& reader) {
+    if (next_word(reader).empty()) {
+        return gathered::member_end;
+    }
+    switch (reader.division_state) {
+        case division::identification: return read_ID_DIVISION(reader);
+        case division::procedure: return gather_procedure_statement(reader);
+        default: return gather_entry(reader);
+    }
+}
+
+}  // namespace
+
+bool read_statement(statement_reader& reader) {
+    reader.previous_area_flag = std::exchange(reader.area_flag, area::B);
+    if (pending_word(reader).empty()) {
+        reader.member->literals.clear();
+    }
+    gathered outcome = gathered::nothing;
+    while (outcome == gathered::nothing) {
+        reset_statement(reader);
+        outcome = gather(reader);
+        if (outcome == gathered::statement) {
+            outcome = finish_statement(reader);
+        }
+    }
+    return outcome == gathered::statement;
+}
+
+bool replace_in_statement(statement_reader& reader) {
+    if (reader.member->REPLACING_list.empty()) {
+        return true;
+    }
+    // In two parts, so that the start of a COPY statement is still known afterwards.
+    const std::string_view text = reader.statement_buffer;
+    const std::size_t split = reader.copy_statement.value_or(text.size());
+    const auto front = apply_REPLACING(text.substr(0, split), *reader.member);
+    const auto COPY_text = apply_REPLACING(text.substr(split), *reader.member);
+    if (!front || !COPY_text) {
+        report_overflow(reader);
+        return false;
+    }
+    reader.statement_buffer = *front + *COPY_text;
+    if (reader.copy_statement) {
+        reader.copy_statement = front->size();
+    }
+    return true;
+}
+
+std::optional<std::size_t> find_sentence_end(std::string_view text) {
+    bool in_pseudo_text = false;
+    std::size_t start = 0;
+    for (auto at = text.find("=="); at != npos; at = text.find("==", start)) {
+        in_pseudo_text = !in_pseudo_text;
+        start = at + 2;
+    }
+    const auto end = text.find(". ", start);
+    return in_pseudo_text || end == npos ? std::nullopt : std::optional{end};
+}
+
+}  // namespace kur

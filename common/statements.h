@@ -1,0 +1,29 @@
+// The third stage of reading: statements. It splits logical lines into words, gathers the words into
+// statements, and follows the division headers.
+//
+// Before the PROCEDURE DIVISION a statement ends at its period; there it also ends where the next verb
+// begins. Never handed out: the IDENTIFICATION DIVISION, headers that change the division state,
+// DECLARATIVES, NOTE, the words of an ON phrase, EXIT PROGRAM and its like, and EXEC blocks of the
+// PROCEDURE DIVISION other than CICS and SQL. The PROCEDURE DIVISION header comes out as an empty
+// statement or as its USING phrase, and EXEC SQL INCLUDE as a COPY statement.
+#pragma once
+
+#include <string_view>
+
+#include "common/reader_state.h"
+
+namespace kur {
+
+// Makes the next statement of the current member the statement in hand. False when the member has
+// ended; `statement_buffer` then holds the words of a statement that was not finished, if any. Reading
+// also ends, with a message, at END PROGRAM, at an open literal and at text that is too long.
+bool read_statement(statement_reader& reader);
+
+// Applies the current member's REPLACING pairs to the statement in hand. False, after DATA 47, when
+// they make it too long.
+bool replace_in_statement(statement_reader& reader);
+
+// Where the ". " that ends the sentence stands, unless a pseudo-text is still open.
+std::optional<std::size_t> find_sentence_end(std::string_view text);
+
+}  // namespace kur

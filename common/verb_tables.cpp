@@ -1,0 +1,94 @@
+#include "common/verb_tables.h"
+
+#include <span>
+
+#include "common/text.h"
+
+namespace kur {
+namespace {
+
+constexpr std::string_view COBOL_verb_table[] = {
+    "ACCEPT",     "ADD",          "ALTER",        "CALL",        "CANCEL",       "CHAIN",
+    "CLOSE",      "COMMIT",       "COMPUTE",      "CONTINUE",    "DELETE",       "DISABLE",
+    "DISPLAY",    "DIVIDE",       "ELSE",         "ENABLE",      "END",          "END-ACCEPT",
+    "END-ADD",    "END-CALL",     "END-CHAIN",    "END-COMPUTE", "END-DELETE",   "END-DISPLAY",
+    "END-DIVIDE", "END-EVALUATE", "END-EXEC",     "END-IF",      "END-MULTIPLY", "END-PERFORM",
+    "END-READ",   "END-RECEIVE",  "END-RETURN",   "END-REWRITE", "END-SEARCH",   "END-START",
+    "END-STRING", "END-SUBTRACT", "END-UNSTRING", "END-WRITE",   "ENTER",        "ENTRY",
+    "EVALUATE",   "EXAMINE",      "EXEC",         "EXECUTE",     "EXHIBIT",      "EXIT",
+    "GENERATE",   "GO",           "GOBACK",       "IF",          "INITIALIZE",   "INITIATE",
+    "INSPECT",    "MERGE",        "MOVE",         "MULTIPLY",    "NEXT",         "NOTE",
+    "OPEN",       "OTHERWISE",    "PERFORM",      "PURGE",       "READ",         "READY",
+    "RECEIVE",    "RELEASE",      "RESET",        "RETURN",      "REWRITE",      "ROLLBACK",
+    "SEARCH",     "SEEK",         "SEND",         "SET",         "SORT",         "START",
+    "STOP",       "STRING",       "SUBTRACT",     "SUPPRESS",    "TERMINATE",    "THEN",
+    "TRACE",      "TRANSFORM",    "UNLOCK",       "UNSTRING",    "USE",          "WHEN",
+    "WRITE",
+};
+
+constexpr std::string_view CICS_verb_table[] = {
+    "ABEND",     "ADDRESS",  "CANCEL",       "DELETE", "DELETEQ", "DEQ",     "ENDBR",
+    "ENQ",       "FREEMAIN", "GETMAIN",      "HANDLE", "JOURNAL", "LINK",    "LOAD",
+    "READ",      "READNEXT", "READPREV",     "READQ",  "RECEIVE", "RESETBR", "RETRIEVE",
+    "RETURN",    "REWRITE",  "ROUTE",        "SEND",   "START",   "STARTBR", "SUSPEND",
+    "SYNCPOINT", "UNLOCK",   "WAIT_JOURNAL", "WRITE",  "WRITEQ",  "XCTL",
+};
+
+constexpr std::string_view SQL_verb_table[] = {
+    "ALTER",   "BEGIN",  "CLOSE",    "COMMENT", "COMMIT", "CONNECT", "CREATE",
+    "DECLARE", "DELETE", "DESCRIBE", "DROP",    "END",    "EXECUTE", "EXPLAIN",
+    "FETCH",   "GRANT",  "INCLUDE",  "INSERT",  "LABEL",  "LOCK",    "OPEN",
+    "PREPARE", "REVOKE", "ROLLBACK", "SELECT",  "SET",    "UPDATE",  "WHENEVER",
+};
+
+static_assert(std::ranges::is_sorted(COBOL_verb_table) && std::ranges::is_sorted(CICS_verb_table) &&
+              std::ranges::is_sorted(SQL_verb_table));
+
+constexpr std::size_t max_verb_length = 13;
+
+template <class Verb>
+Verb find_verb_entry(std::span<const std::string_view> table, std::string_view word) {
+    if (word.empty()) {
+        return Verb::none;
+    }
+    // Every word of the PROCEDURE DIVISION comes through here, so only first letters are ordered.
+    auto entry = std::ranges::lower_bound(table, word[0], {}, [](std::string_view verb) { return verb[0]; });
+    for (; entry != table.end() && entry->front() == word[0]; ++entry) {
+        if (*entry == word) {
+            return static_cast<Verb>(entry - table.begin());
+        }
+    }
+    return Verb::none;
+}
+
+// The text of a NOTE may follow the word without a blank.
+bool begins_NOTE(std::string_view word) {
+    return drop_prefix(word, "NOTE") && (word.empty() || !is_name_character(word[0]));
+}
+
+}  // namespace
+
+COBOL_verb COBOL_verb_code(std::string_view word, std::string_view statement) {
+    if (word.size() > max_verb_length) {
+        return COBOL_verb::none;
+    }
+    if (begins_NOTE(word)) {
+        return COBOL_verb::NOTE;
+    }
+    word.remove_suffix(word.ends_with('.') ? 1 : 0);
+    const auto verb = find_verb_entry<COBOL_verb>(COBOL_verb_table, word);
+    const bool belongs_to_statement =
+        (verb == COBOL_verb::END && starts_with_any(statement, {"READ", "RETURN", "SEARCH"})) ||
+        (verb == COBOL_verb::NEXT && statement.starts_with("READ"));
+    return belongs_to_statement ? COBOL_verb::none : verb;
+}
+
+CICS_verb CICS_verb_code(std::string_view word) {
+    return find_verb_entry<CICS_verb>(CICS_verb_table, word);
+}
+
+SQL_verb SQL_verb_code(std::string_view word) {
+    return find_verb_entry<SQL_verb>(SQL_verb_table, word);
+}
+
+}  // namespace kur
