@@ -11,8 +11,9 @@ void write_exp_rec(expanded_source& exp, const exp_rec& line, int member_line) {
     text = line.text;
     replace_char(text, '\'', '"');
 
-    for (const std::string_view part : word_list{"\"", padded(line.program, max_program_name), "\",\"",
-                                                 six_digits(line.line), "\",\"", text, "\"\n"}) {
+    const std::string program = padded(line.program, max_program_name);
+    const std::string number = six_digits(line.line);
+    for (const std::string_view part : word_list{"\"", program, "\",\"", number, "\",\"", text, "\"\n"}) {
         exp.stream.write(part);
     }
 }
