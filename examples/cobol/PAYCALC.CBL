@@ -1,0 +1,23 @@
+      * Gross and net pay for a week. Hours beyond 40 earn half as much
+      * again.
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. PAYCALC.
+       DATA DIVISION.
+       WORKING-STORAGE SECTION.
+       77  OVERTIME-HOURS              PIC S9(3)V9 COMP-3.
+       LINKAGE SECTION.
+       01  WORKER.
+           COPY EMPREC REPLACING ==:E:== BY ==WORKER==.
+       01  AMOUNTS.
+           COPY PAYAMTS REPLACING ==:P:== BY ==AMT==.
+       PROCEDURE DIVISION USING WORKER AMOUNTS.
+       GROSS-PAY.
+           MOVE ZERO TO OVERTIME-HOURS.
+           IF WORKER-HOURS > 40
+               SUBTRACT 40 FROM WORKER-HOURS GIVING OVERTIME-HOURS.
+           COMPUTE AMT-GROSS ROUNDED =
+               (WORKER-HOURS + OVERTIME-HOURS / 2) * WORKER-RATE.
+       NET-PAY.
+           CALL 'TAXCALC' USING AMT-GROSS AMT-TAX.
+           SUBTRACT AMT-TAX FROM AMT-GROSS GIVING AMT-NET.
+           GOBACK.
