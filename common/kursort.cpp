@@ -124,18 +124,23 @@ private:
 
     void create(file_set& set) {
         for (std::size_t way = 0; way < ways; ++way) {
-            const std::string path = directory_ + set.name(way);
-            // Emptying a file makes some file systems write it out first; deleting it does not.
-            if (set.files[way].is_open()) {
-                dos::delete_file(path);
-            }
-            set.files[way] = create_output(path);
+            set.files[way] = create_output(directory_ + set.name(way));
         }
     }
 
     static void rewind(file_set& set) {
         for (dos::file& file : set.files) {
             file.seek(0);
+        }
+    }
+
+    // A set is overwritten in place and cut back afterwards. Emptying a file first would make some file
+    // systems write it out to the disk.
+    void cut_back(file_set& set) {
+        for (dos::file& file : set.files) {
+            if (const auto error = file.truncate(file.position())) {
+                file_failure(run_, file_problem::cannot_write, "KURSORT", error);
+            }
         }
     }
 
@@ -245,6 +250,7 @@ private:
     // followed by another; with fewer than six, no target file holds more than one string.
     std::size_t merge_pass(file_set& source, file_set& target) {
         rewind(source);
+        rewind(target);
         long long total = 0;
         long long total_at_wrap = 0;
         for (std::size_t strings = 0;;) {
@@ -268,10 +274,10 @@ private:
     file_set& merge_passes() {
         for (file_set *source = &first_set_, *target = &second_set_;; std::swap(source, target)) {
             const std::size_t strings = merge_pass(*source, *target);
+            cut_back(*target);
             if (strings < ways) {
                 return *target;
             }
-            create(*source);
             run_.console.show(format("\nsecondary strings = %zu\n", strings));
         }
     }

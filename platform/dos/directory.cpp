@@ -172,6 +172,7 @@ std::error_code make_directory(std::string_view path) {
     if (!error) {
         note_created(native);
         forget_directory(native);
+        listings[native + '/'].directory = native + '/';  // known to be empty
     } else if (error == std::errc::file_exists && !has_type(native, S_IFDIR)) {
         return std::make_error_code(std::errc::not_a_directory);
     }

@@ -16,6 +16,7 @@
 namespace dos {
 namespace {
 
+constexpr std::size_t first_buffer_size = 4096;
 constexpr std::size_t buffer_size = 32768;
 constexpr char end_of_text = '\x1A';
 
@@ -46,8 +47,8 @@ struct file::state {
     failure_handler on_failure;
     std::int64_t position = 0;
     std::string output;
-    std::unique_ptr<char[]> storage;  // behind `input`; not a string, which would be zero-filled
-    std::size_t storage_size = 0;
+    std::string storage;  // behind `input`
+    std::optional<std::int64_t> known_end;  // of a file that was created or cut back here
     std::string_view input;
     std::string line;
     bool text_ended = false;
@@ -57,16 +58,21 @@ struct file::state {
     state& operator=(const state&) = delete;
     ~state() { close(); }
 
-    std::error_code write_output() {
-        std::error_code error;
-        for (std::string_view rest = output; !rest.empty() && !error;) {
-            const auto written = ::pwrite(descriptor, rest.data(), rest.size(), position - std::ssize(rest));
+    std::error_code write_at(std::int64_t start, std::string_view bytes) const {
+        while (!bytes.empty()) {
+            const auto written = ::pwrite(descriptor, bytes.data(), bytes.size(), start);
             if (written >= 0) {
-                rest.remove_prefix(static_cast<std::size_t>(written));
+                bytes.remove_prefix(static_cast<std::size_t>(written));
+                start += written;
             } else if (errno != EINTR) {
-                error = last_error();
+                return last_error();
             }
         }
+        return {};
+    }
+
+    std::error_code write_output() {
+        const auto error = write_at(position - std::ssize(output), output);
         output.clear();
         return error;
     }
@@ -88,24 +94,38 @@ struct file::state {
 
     // Makes `input` hold at least `count` bytes, or all that the file has left.
     void fill(std::size_t count) {
-        if (input.size() >= count) {
+        if (input.size() >= count || (known_end && position + std::ssize(input) >= *known_end)) {
             return;
         }
         check(transfer::write, write_output());
         input = {};
-        if (const auto needed = std::max(count, buffer_size); storage_size < needed) {
-            storage = std::make_unique_for_overwrite<char[]>(needed);
-            storage_size = needed;
-        }
+        // Most files are small work files, so the buffer grows only as reading goes on.
+        storage.resize(std::max(count, std::clamp(2 * storage.size(), first_buffer_size, buffer_size)));
         while (input.size() < count) {
-            const auto got = ::pread(descriptor, storage.get() + input.size(), storage_size - input.size(),
+            const auto got = ::pread(descriptor, storage.data() + input.size(), storage.size() - input.size(),
                                      position + std::ssize(input));
             if (got > 0) {
-                input = {storage.get(), input.size() + static_cast<std::size_t>(got)};
+                input = {storage.data(), input.size() + static_cast<std::size_t>(got)};
             } else if (got == 0 || errno != EINTR) {
                 check(transfer::read, got == 0 ? std::error_code{} : last_error());
                 return;
             }
+        }
+    }
+
+    // Going back to the start of what was just written, as the sort does, needs no read.
+    void seek(std::int64_t target) {
+        input = {};
+        text_ended = false;
+        if (target == position - std::ssize(output)) {
+            storage.swap(output);
+            output.clear();
+            input = std::string_view{storage}.substr(0, static_cast<std::size_t>(position - target));
+            position = target;
+            check(transfer::write, write_at(target, input));
+        } else {
+            check(transfer::write, write_output());
+            position = target;
         }
     }
 
@@ -131,7 +151,9 @@ std::error_code file::open(std::string_view path, access mode, failure_handler o
     if (opened->descriptor < 0) {
         return last_error();
     }
-    if (mode != access::create) {
+    if (mode == access::create) {
+        opened->known_end = 0;
+    } else {
         struct stat status {};
         if (::fstat(opened->descriptor, &status) != 0) {
             return last_error();
@@ -197,6 +219,9 @@ void file::write(std::string_view bytes) {
     state_->output += bytes;
     state_->input = {};
     state_->position += std::ssize(bytes);
+    if (state_->known_end) {
+        state_->known_end = std::max(*state_->known_end, state_->position);
+    }
     if (state_->output.size() >= buffer_size) {
         flush();
     }
@@ -211,10 +236,7 @@ std::int64_t file::position() const {
 }
 
 void file::seek(std::int64_t position) {
-    flush();
-    state_->input = {};
-    state_->text_ended = false;
-    state_->position = position;
+    state_->seek(position);
 }
 
 std::int64_t file::length() {
@@ -228,6 +250,10 @@ std::int64_t file::length() {
 
 std::error_code file::truncate(std::int64_t length) {
     seek(length);
+    state_->input = {};
+    if (std::exchange(state_->known_end, length) == length) {
+        return {};
+    }
     return ::ftruncate(state_->descriptor, length) == 0 ? std::error_code{} : last_error();
 }
 
