@@ -135,7 +135,7 @@ std::string project_file_path(const run_parameters& parameters, std::string_view
 
 void show_banner(dos::console& console) {
     console.show(
-        "\n\nKUR  COBOL  ANALYSER\n"
+        "\n\nTAV  COBOL  ANALYSER\n"
         "What affects what in a COBOL application\n\n\n"
         "Reads fixed-format programs and their copybooks.\n\n"
         "kurprep turns a directory of programs into a project.\n"
