@@ -57,24 +57,20 @@ temp_directory_result make_temp_directory(analysis_run& run, std::string_view pr
         return {};
     }
     std::string path;
-    std::string reason;
     for (int attempt = 0; attempt < temporary_numbers; ++attempt) {
         path = dos::add_backslash(*working_directory) + temporary_name(prefix, attempt);
         if (dos::add_backslash(path).size() > max_length) {
-            reason = format("its path would be longer than %zu characters", max_length);
             break;
         }
         const auto error = dos::make_directory(path);
         if (!error) {
             return {dos::add_backslash(path), true};
         }
-        reason = error.message();
         if (error != std::errc::file_exists && error != std::errc::not_a_directory) {
             break;
         }
     }
     run.console.show(format("Unable to create temporary directory for %s", path.c_str()));
-    run.console.show("\n(" + reason + ")\n");
     return {path, false};
 }
 

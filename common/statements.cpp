@@ -286,6 +286,7 @@ gathered read_ID_DIVISION(statement_reader& reader) {
             if (!reader.program_id_name) {
                 reader.program_id_name = last_name_part(reader.program_id);
             }
+            reader.area_flag = area::A;  // the line may have been begun by a COPY statement
             return gather_entry(reader);
         }
     }
@@ -297,10 +298,10 @@ gathered read_ID_DIVISION(statement_reader& reader) {
 
 enum class skip { word, word_and_stop, stop };
 
-// Drops the statement in hand, and words for as long as `decide` says so.
+// Drops words for as long as `decide` says so. Should the member end first, the words that began the
+// skipping are its unfinished statement.
 template <class Decide>
 gathered skip_words(statement_reader& reader, Decide decide) {
-    reader.statement_buffer.clear();
     for (auto word = next_word(reader); !word.empty(); word = next_word(reader)) {
         const skip action = decide(word);
         if (action != skip::stop) {
@@ -327,8 +328,12 @@ gathered skip_DECLARATIVES(statement_reader& reader) {
 gathered skip_NOTE(statement_reader& reader) {
     if (reader.area_flag == area::A || reader.previous_area_flag == area::A) {
         reader.area_flag = area::B;
-        return skip_words(
-            reader, [&](std::string_view) { return reader.area_flag == area::A ? skip::stop : skip::word; });
+        return skip_words(reader, [&](std::string_view word) {
+            if (ends_sentence(word)) {
+                reader.statement_buffer.clear();
+            }
+            return reader.area_flag == area::A ? skip::stop : skip::word;
+        });
     }
     return skip_words(
         reader, [](std::string_view word) { return ends_sentence(word) ? skip::word_and_stop : skip::word; });
@@ -396,6 +401,7 @@ gathered gather_procedure_name(statement_reader& reader, bool has_period) {
 gathered gather_EXEC_statement(statement_reader& reader) {
     const auto word = pending_word(reader);
     if (word != "CICS" && word != "SQL") {
+        append_token(reader, word);
         return skip_words(reader, [](std::string_view next) {
             return is_END_EXEC(next) ? skip::word_and_stop : skip::word;
         });
