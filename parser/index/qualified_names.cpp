@@ -34,12 +34,13 @@ std::vector<std::string_view> build_qualifier_list(std::string_view text) {
 }
 
 void report_unresolved_name(program_context& ctx, std::string_view name, data_problem number) {
+    constexpr std::size_t longest_shown_whole = 31;
     data_message(ctx.run, number, {dos::file_name(ctx.source_path()), "      ", ctx.reader.place().line},
-                 name);
+                 name.size() > longest_shown_whole ? name.substr(0, max_data_name) : name);
 }
 
 const element_record* lookup_element(program_context& ctx, std::string_view name) {
-    const element_record* found = ctx.elements.find(name);
+    const element_record* found = ctx.elements.find(name.substr(0, max_data_name));
     if (found == nullptr) {
         report_unresolved_name(ctx, name, data_problem::not_found);
     }
@@ -112,12 +113,12 @@ std::string_view take_operand(std::string_view& list) {
 }
 
 const element_record* qualified_name(program_context& ctx, std::string_view text) {
-    const auto name = take_word(text).substr(0, max_data_name);
+    const auto name = take_word(text);
     const auto qualifiers = build_qualifier_list(text);
     if (qualifiers.empty()) {
         return lookup_element(ctx, name);
     }
-    const search_result result = search_qualified(ctx, qualifiers, name);
+    const search_result result = search_qualified(ctx, qualifiers, name.substr(0, max_data_name));
     if (result.found == nullptr) {
         report_unresolved_name(ctx, name, result.failure);
     }

@@ -43,6 +43,12 @@ std::string_view take_procedure_name(std::string_view& text) {
     return name;
 }
 
+// The reader removes one period. A second one, or one that REPLACING brought in, is no part of the name.
+std::string_view without_period(std::string_view text) {
+    const auto name = first_word(text);
+    return name.substr(0, name.size() - (name.ends_with('.') ? 1 : 0));
+}
+
 // An item that steers the statement as a whole: (none, item, code) and its flow into the paragraph.
 void write_control_item(verb_context& ctx, std::string_view operand, relation_code code) {
     if (const auto item = qualified_name(ctx, operand)) {
@@ -129,7 +135,7 @@ void GO_function(verb_context& ctx) {
     std::string_view names = after_verb(before(ctx.temp_buffer, " DEPENDING "));
     drop_prefix(names, "TO ");
     for (const std::string_view name : operands(names)) {
-        write_name_relation(ctx, name, name, relation_code::go_to);
+        write_name_relation(ctx, without_period(name), without_period(name), relation_code::go_to);
     }
 }
 
@@ -137,13 +143,13 @@ void ALTER_function(verb_context& ctx) {
     prepare_statement(ctx);
     delete_reserved_word(ctx.temp_buffer, {" PROCEED TO "});
     for (std::string_view rest = after_verb(ctx.temp_buffer); !rest.empty();) {
-        const auto altered = first_word(rest);
+        const auto altered = without_period(rest);
         const auto target = after(rest, " TO ");
         if (!target || target->empty()) {
             abandon_statement(ctx, data_problem::bad_ALTER, rest);
         }
         rest = *target;
-        write_name_relation(ctx, take_operand(rest), altered, relation_code::alter);
+        write_name_relation(ctx, without_period(take_operand(rest)), altered, relation_code::alter);
     }
 }
 

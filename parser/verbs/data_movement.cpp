@@ -66,9 +66,10 @@ std::optional<SET_phrase> find_SET_delimiter(std::string_view text) {
 // SET ADDRESS OF target TO source
 void set_address(verb_context& ctx, std::string_view text) {
     drop_prefix(text, "OF ");
-    if (const auto source_text = after(text, " TO ")) {
-        const auto target = qualified_name(ctx, text);
-        const auto source = qualified_name(ctx, *source_text);
+    if (contains(text, " TO ")) {
+        const auto target = qualified_name(ctx, take_operand(text));
+        drop_prefix(text, "TO ");
+        const auto source = qualified_name(ctx, text);
         if (target && source) {
             write_relation(ctx, source->number, target->number, relation_code::set);
         }
