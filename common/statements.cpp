@@ -57,8 +57,13 @@ std::string_view pending_word(statement_reader& reader) {
         return line[at] == ',' && at + 1 < line.size() && !is_blank(line[at + 1]) &&
                expects_picture(reader.statement_buffer);
     };
+    const auto opens_condition = [&](std::size_t at) {
+        return line[at] == '(' &&
+               is_one_of(line.substr(start, at - start), {"IF", "EVALUATE", "WHEN", "UNTIL"});
+    };
     std::size_t end = start;
-    while (end < line.size() && (!is_separator(line[end]) || is_picture_comma(end))) {
+    while (end < line.size() && (!is_separator(line[end]) || is_picture_comma(end)) &&
+           !opens_condition(end)) {
         ++end;
     }
     return line.substr(start, end - start);

@@ -8,7 +8,11 @@ namespace {
 
 // The words in the first parenthesis behind the keyword: "TAB I " for INTO(TAB(I)). Empty without one.
 std::string extract_option_value(std::string_view statement, std::string_view keyword) {
-    const auto inside = after(after(statement, keyword).value_or(""), "(").value_or("");
+    auto rest = after(statement, keyword);
+    while (rest && !rest->empty() && is_name_character(rest->front())) {
+        rest = after(*rest, keyword);  // FROMLENGTH is not FROM
+    }
+    const auto inside = after(rest.value_or(""), "(").value_or("");
     if (!contains(inside, ")")) {
         return {};
     }

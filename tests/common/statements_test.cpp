@@ -34,6 +34,8 @@ TEST(statements, that_begin_with_no_verb_are_procedure_names) {
         {"START.\nEXIT.\nGOBACK.\nCONTINUE.\nEND-IF.\nSTOP RUN.",
          {"START:", "EXIT", "GOBACK", "CONTINUE", "END-IF", "STOP RUN"}},
         {"    EXEC SQL COMMIT END-EXEC\n    .\n.\nP.", {"COMMIT END-EXEC", "P:"}},
+        {"    IF(A = B) PERFORM P UNTIL(T(I)) IF(C) EXIT.",
+         {"IF (A = B)", "PERFORM P UNTIL (T(I))", "IF (C)", "EXIT"}},
     };
     expect_statements(division::procedure, cases);
 }

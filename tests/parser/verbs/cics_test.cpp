@@ -38,6 +38,7 @@ TEST(CICS, options) {
         {CICS("XCTL PROGRAM('P') COMMAREA(A)"), {{"A", none, " W"}, {"A", "PARA", "FO"}}},
         {CICS("RETURN COMMAREA(A)"),            {{"A", none, " W"}, {"PARA", "A", "FI"}}},
         {CICS("RETURN"), {}},
+        {CICS("SEND FROMLENGTH(B) FROM(A)"),    {{"A", none, " W"}, {"A", "PARA", "FO"}}},
         {CICS("RECEIVE SET(B) COMMAREA(C) FROM(D) INTO(A)"), A_is_read},
         {CICS("RECEIVE INTO ( A )"), A_is_read},
         {CICS("RECEIVE SET(ADDRESS OF A)"), A_is_read},
