@@ -84,7 +84,8 @@ void make_run_directory(parser_run& run, std::size_t max_length) {
 }
 
 void take_run_directory(parser_run& run, const restart_point& restart) {
-    if (restart.resumes()) {
+    // A record that was cut short may name no directory.
+    if (restart.resumes() && !restart.positions.temp_directory.empty()) {
         run.temp_directory = restart.positions.temp_directory;
         delete_leftovers(run.temp_directory);
     } else {
