@@ -178,10 +178,11 @@ void expand(parser_run& run) {
     run.sending_items = {};
     run.receiving_items = {};
     delete_run_work_files(run);
+    const std::string directory = run.temp_directory.substr(0, run.temp_directory.size() - 1);
+    const auto left_behind = dos::remove_directory(directory);
     run.console.show("\nKUR  SOURCE  CODE  EXPANDER -- FINISHED\n");
     show_banner(run.console);
-    const std::string directory = run.temp_directory.substr(0, run.temp_directory.size() - 1);
-    if (dos::remove_directory(directory)) {
+    if (left_behind) {
         run.console.show(format("\nUnable to delete temporary directory %s\n", directory.c_str()));
     }
 }
