@@ -132,9 +132,8 @@ void match_entrypt(program_state& program, call_context& call) {
         return answers_to(program, candidate, call.called_name);
     });
     if (entry == program.entrypt_list.end()) {
-        source_place place = call.calling_member.reader.place();
-        place.program = program.source_path();
-        data_message(program.run, data_problem::unknown_entry_point, place,
+        data_message(program.run, data_problem::unknown_entry_point,
+                     {program.source_path(), call.calling_member.reader.copybook_path},
                      "Unable to find matching entry point in entrypt_list");
         return;
     }
