@@ -36,6 +36,12 @@ void show_pointer_line(analysis_run& run, message_family family) {
                             run.log_name.c_str()));
 }
 
+void log_source_excerpt(analysis_run& run) {
+    if (run.exp.stream.is_open()) {
+        write_log(run, source_excerpt(run.exp.ring));
+    }
+}
+
 void report(analysis_run& run, const message& raised) {
     const catalogue_entry entry = look_up(run, raised);
     write_log(run, entry.header);
@@ -49,8 +55,8 @@ void report(analysis_run& run, const message& raised) {
 
     run.console.show(entry.screen_text + raised.screen_context);
     if (run.log_stream.is_open()) {
-        if (raised.family != message_family::MEMO && run.exp.stream.is_open()) {
-            write_log(run, source_excerpt(run.exp.ring));
+        if (raised.family != message_family::MEMO) {
+            log_source_excerpt(run);
         }
         run.log_stream.flush();
         show_pointer_line(run, raised.family);

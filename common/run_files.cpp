@@ -60,6 +60,7 @@ temp_directory_result make_temp_directory(analysis_run& run, std::string_view pr
     for (int attempt = 0; attempt < temporary_numbers; ++attempt) {
         path = dos::add_backslash(*working_directory) + temporary_name(prefix, attempt);
         if (dos::add_backslash(path).size() > max_length) {
+            run.console.show("The path of the working directory is too long for the restart file.\n");
             break;
         }
         const auto error = dos::make_directory(path);

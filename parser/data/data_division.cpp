@@ -69,7 +69,7 @@ void process_DATA_DIV(program_context& ctx, data_division& data) {
     const std::string& statement = ctx.statement();
     const bool in_file_section = ctx.reader.division_state == division::data;
     if (in_file_section && starts_with_any(statement, {"FD ", "SD "})) {
-        data.current_FD = find_file(ctx, first_word(after_first_word(statement)));
+        data.current_FD = find_FD_file(ctx, first_word(after_first_word(statement)));
     } else if (!leading_digits(statement).empty()) {
         if (in_file_section && data.current_FD != nullptr && starts_with_any(statement, {"1 ", "01 "})) {
             add_FD_record(ctx, *data.current_FD);

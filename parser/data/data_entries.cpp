@@ -46,7 +46,7 @@ entry_text get_element_name(program_context& ctx) {
 }
 
 // The node of the element that add_element() will make next.
-element_node new_node(program_context& ctx, std::string_view name, int level) {
+element_node build_element_record(program_context& ctx, std::string_view name, int level) {
     return {.record = {.name = std::string{name},
                        .number = ctx.run.next_element,
                        .position = ctx.elements.take_position(),
@@ -55,7 +55,7 @@ element_node new_node(program_context& ctx, std::string_view name, int level) {
 }
 
 element_node sized_node(program_context& ctx, const entry_text& entry, usage_kind inherited_usage) {
-    element_node node = new_node(ctx, entry.name, entry.level);
+    element_node node = build_element_record(ctx, entry.name, entry.level);
     const std::int32_t picture_length = PIC_function(entry.clauses);
     node.usage = COMPUTATIONAL_ck(entry.clauses).value_or(inherited_usage);
     node.record.is_group = picture_length == 0 && node.usage == usage_kind::display;
@@ -104,14 +104,14 @@ void add_subordinate_item(program_context& ctx, record_layout& layout, const ent
     const element_node& placed = place_item(ctx, layout, std::move(node), REDEFINES_function(entry.clauses));
     const element_number item = add_element(ctx, entry.name, element_type::data, placed.record.offset);
     for (const std::string_view name : table.index_names) {
-        add_without_storage(layout, new_node(ctx, name, no_level));
+        add_without_storage(layout, build_element_record(ctx, name, no_level));
         write_relation(ctx, add_element(ctx, name), item, relation_code::index);
     }
     write_relation(ctx, item, parent, relation_code::child);
 }
 
 // A VALUE that looks like a program's name is an element, so that a CALL through this item can be traced.
-void add_VALUE_literal(program_context& ctx, const entry_text& entry, element_number item) {
+void write_data_name_entity(program_context& ctx, const entry_text& entry, element_number item) {
     if (const auto token = VALUE_literal(entry.clauses)) {
         if (const std::string text = take_literal(ctx.literals(), *token); is_program_literal(text)) {
             write_relation(ctx, add_element(ctx, text), item, relation_code::value);
@@ -131,11 +131,11 @@ void add_data_item(program_context& ctx, data_entries& entries, const entry_text
     } else {
         add_subordinate_item(ctx, entries.record, entry);
     }
-    add_VALUE_literal(ctx, entry, entries.last_data_item);
+    write_data_name_entity(ctx, entry, entries.last_data_item);
 }
 
 void add_condition_name(program_context& ctx, data_entries& entries, const entry_text& entry) {
-    element_node node = new_node(ctx, entry.name, condition_level);
+    element_node node = build_element_record(ctx, entry.name, condition_level);
     write_relation(ctx, entries.last_data_item, node.record.number, relation_code::condition_name);
     if (entries.record.nodes.empty()) {
         ctx.elements.write(node.record);
@@ -156,7 +156,7 @@ void add_RENAMES_item(program_context& ctx, record_layout& layout, const entry_t
     if (layout.nodes.empty()) {
         return;
     }
-    element_node node = new_node(ctx, entry.name, RENAMES_level);
+    element_node node = build_element_record(ctx, entry.name, RENAMES_level);
     layout.offset = node.record.offset = covered.offset;
     node.record.length = covered.length;
     add_without_storage(layout, std::move(node));

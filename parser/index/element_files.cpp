@@ -115,7 +115,7 @@ const element_record* element_files::find(element_number number) const {
     return found == records_.end() || found->number != number ? nullptr : &*found;
 }
 
-void element_files::delete_files() {
+void element_files::delete_work_indexes() {
     master_ = {};
     unsorted_ = {};
     for (const std::string& path : std::exchange(files_made_, {})) {

@@ -47,7 +47,7 @@ public:
     const element_record* find(element_number number) const;
 
     // Deletes those of the files that exist.
-    void delete_files();
+    void delete_work_indexes();
 
 private:
     dos::file create_file(const char* extension, std::string_view file_id);

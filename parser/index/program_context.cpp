@@ -43,7 +43,7 @@ void write_relation(program_context& ctx, element_number from, element_number to
     write_prc_line(ctx.run, {from, to, ctx.member, line, code});
 }
 
-FD_entry* find_file(program_context& ctx, std::string_view name) {
+FD_entry* find_FD_file(program_context& ctx, std::string_view name) {
     const auto found = std::ranges::find(ctx.files, name.substr(0, max_data_name), &FD_entry::file_name);
     return found == ctx.files.end() ? nullptr : &*found;
 }

@@ -57,6 +57,6 @@ void write_relation(program_context& ctx, element_number from, element_number to
                     int line);
 
 // Null when the program has no such file.
-FD_entry* find_file(program_context& ctx, std::string_view name);
+FD_entry* find_FD_file(program_context& ctx, std::string_view name);
 
 }  // namespace kur::parser

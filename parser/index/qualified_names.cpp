@@ -92,7 +92,7 @@ search_result search_file(const element_files& elements, const FD_entry& file, q
 }
 
 search_result search_qualified(program_context& ctx, qualifier_list qualifiers, std::string_view name) {
-    if (const FD_entry* file = find_file(ctx, qualifiers[0])) {
+    if (const FD_entry* file = find_FD_file(ctx, qualifiers[0])) {
         if (!file->records.empty()) {
             return search_file(ctx.elements, *file, qualifiers.subspan(1), name);
         }

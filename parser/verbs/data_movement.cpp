@@ -17,6 +17,14 @@ void move_group_items(verb_context& ctx, const element_record& sender, const ele
     }
 }
 
+// A null sender is a literal when `sends_literal`, and otherwise a name that was not found.
+void write_prc(verb_context& ctx, const element_record* sender, bool sends_literal, element_number receiver) {
+    if (sender || sends_literal) {
+        write_relation(ctx, sender ? sender->number : no_element, receiver, relation_code::move);
+    }
+    flows_out(ctx, receiver);
+}
+
 void move_each_receiver(verb_context& ctx, std::string_view sender_text, std::string_view receivers,
                         bool corresponding) {
     bool first_receiver = true;
@@ -25,16 +33,11 @@ void move_each_receiver(verb_context& ctx, std::string_view sender_text, std::st
         if (std::exchange(first_receiver, false) && sender) {
             flows_in(ctx, sender->number);
         }
-        const auto receiver = data_item(ctx, operand);
-        if (!receiver) {
-            continue;
-        }
-        if (sender || !is_data_name(sender_text)) {
-            write_relation(ctx, sender ? sender->number : no_element, receiver->number, relation_code::move);
-        }
-        flows_out(ctx, receiver->number);
-        if (sender) {
-            move_group_items(ctx, *sender, *receiver, corresponding);
+        if (const auto receiver = data_item(ctx, operand)) {
+            write_prc(ctx, sender, !is_data_name(sender_text), receiver->number);
+            if (sender) {
+                move_group_items(ctx, *sender, *receiver, corresponding);
+            }
         }
     }
 }

@@ -10,7 +10,7 @@ constexpr std::size_t max_record_list = 6350;
 // The file that the text begins with.
 const FD_entry* get_fd_ddname(verb_context& ctx, std::string_view text) {
     const auto name = first_word(text).substr(0, max_data_name);
-    const FD_entry* file = find_file(ctx, name);
+    const FD_entry* file = find_FD_file(ctx, name);
     if (!file) {
         data_message(ctx.run, data_problem::unknown_file, {ctx.run.current_program_id, "get_fd_ddname()"},
                      name);
@@ -42,7 +42,7 @@ const FD_entry& get_fd_name(verb_context& ctx, const element_record* record) {
 const FD_entry& get_fd_record(verb_context& ctx) {
     const source_place place{ctx.source_path(), "get_fd_record()"};
     const std::string name{first_word(ctx.temp_buffer)};
-    const FD_entry* file = find_file(ctx, name);
+    const FD_entry* file = find_FD_file(ctx, name);
     if (!file || file->records.empty()) {
         data_message(ctx.run, data_problem::no_FD, place, file ? "" : name);
         if (file) {

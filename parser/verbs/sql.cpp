@@ -7,16 +7,23 @@
 namespace kur::parser {
 namespace {
 
-// Makes words of all that SQL writes without blanks: "A=:B:IND" becomes "A :B :IND".
-std::string space_delimiters(std::string_view statement) {
-    constexpr std::string_view delimiters = "()=+></*~`!@#$%^|?[]{}";
+// ":B:IND" becomes ":B :IND".
+std::string space_after_colon(std::string_view statement) {
     std::string text;
     for (const char c : statement) {
         if (c == ':' && !text.empty() && is_letter(text.back())) {
             text += ' ';
         }
-        text += delimiters.find(c) == npos ? c : ' ';
+        text += c;
     }
+    return text;
+}
+
+// "MAX(A)=:B" becomes "MAX A :B".
+std::string space_delimiters(std::string text) {
+    constexpr std::string_view delimiters = "()=+></*~`!@#$%^|?[]{}";
+    std::ranges::replace_if(
+        text, [&](char c) { return delimiters.find(c) != npos; }, ' ');
     return single_spaced(text);
 }
 
@@ -117,7 +124,7 @@ void SQL_SELECT(verb_context& ctx, std::string_view text) {
 }  // namespace
 
 void dispatch_SQL(verb_context& ctx, SQL_verb verb) {
-    const std::string text = space_delimiters(ctx.statement());
+    const std::string text = space_delimiters(space_after_colon(ctx.statement()));
     using enum SQL_verb;
     switch (verb) {
         case CREATE: return SYNONYM_function(ctx);

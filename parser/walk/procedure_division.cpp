@@ -67,6 +67,17 @@ void process_ENTRY(program_state& program) {
     link_latest_entry(program, using_text.empty() ? std::nullopt : std::optional{using_text});
 }
 
+void write_program_element(program_state& program) {
+    program.program_element = add_element(program, program.member, element_type::entry);
+    if (!program.call) {
+        write_relation(program, program.program_element, no_element, relation_code::source_file);
+    }
+}
+
+element_number write_procedure_entity(program_state& program, const std::string& name) {
+    return add_element(program, ('_' + name).substr(0, max_data_name), element_type::procedure);
+}
+
 void write_fall_through(program_state& program, element_number next) {
     write_relation(program, program.paragraph, next, relation_code::fall_through);
     write_relation(program, program.underscore_of(program.paragraph), program.underscore_of(next),
@@ -80,8 +91,7 @@ void process_procedure_name(program_state& program) {
         program.section_name = name;
     }
     const element_number number = add_element(program, name, element_type::procedure);
-    const element_number underscore =
-        add_element(program, ('_' + name).substr(0, max_data_name), element_type::procedure);
+    const element_number underscore = write_procedure_entity(program, name);
     write_fall_through(program, number);
     write_relation(program, number, underscore, relation_code::underscore);
     program.definitions.write(
@@ -92,11 +102,8 @@ void process_procedure_name(program_state& program) {
 }  // namespace
 
 void begin_PROCEDURE_DIVISION(program_state& program) {
-    program.program_element = add_element(program, program.member, element_type::entry);
+    write_program_element(program);
     program.paragraph = program.program_element;
-    if (!program.call) {
-        write_relation(program, program.program_element, no_element, relation_code::source_file);
-    }
     end_DATA_DIV(program, program.data);
     open_procedure_files(program, dos::access::create);
     if (program.call) {

@@ -30,20 +30,21 @@ void report_left_out(parser_run& run, const std::string& source_path, std::strin
     file_message(run, file_problem::not_found, source_path, reason);
 }
 
-// The caller's files are closed meanwhile, so that their number does not grow with the depth of calls.
-void descend(program_state& caller, program_state& called, called_programs& reached) {
+// A caller's files are closed while the called program is read, so that their number does not grow with
+// the depth of calls. Gives the position in its source.
+std::int64_t suspend_calling_prgm(program_state& caller) {
     dos::file& source = caller.reader.program.stream;
     const auto position = source.position();
     source.close();
     close_procedure_files(caller);
+    return position;
+}
 
-    trace_program(called, reached);
-    called.elements.unload();
-
+void restore_calling_prgm(program_state& caller, std::int64_t position) {
     if (const auto error = open_source(caller)) {
         file_failure(caller.run, file_problem::cannot_reopen, caller.source_path(), error);
     }
-    source.seek(position);
+    caller.reader.program.stream.seek(position);
     open_procedure_files(caller, dos::access::append);
 }
 
@@ -64,8 +65,11 @@ void read_called_program(program_state& caller, call_context& call, const std::s
         [&] { reached.emplace(name, std::move(program)); });
     called.depth = caller.depth + 1;
     called.call = &call;
-    descend(caller, called, reached);
+    const auto position = suspend_calling_prgm(caller);
+    trace_program(called, reached);
+    restore_calling_prgm(caller, position);
     called.call = nullptr;
+    called.elements.unload();
 }
 
 void report_not_followed(program_state& caller, const std::string& source_path, std::string_view reason) {
@@ -163,7 +167,7 @@ void trace_program(program_state& program, called_programs& reached) {
     } else {
         report_statement(reader, data_problem::no_PROCEDURE_DIVISION);
         write_element_records(program, program.data.entries);
-        program.elements.delete_files();
+        program.elements.delete_work_indexes();
     }
 }
 
@@ -180,9 +184,9 @@ void trace_main_program(parser_run& run) {
 
     called_programs reached;
     trace_program(program, reached);
-    program.elements.delete_files();
+    program.elements.delete_work_indexes();
     for (const auto& [called_name, called] : reached) {
-        called->elements.delete_files();
+        called->elements.delete_work_indexes();
     }
     run.table_cursor_list.clear();
 }

@@ -47,7 +47,7 @@ struct file::state {
     failure_handler on_failure;
     std::int64_t position = 0;
     std::string output;
-    std::string storage;  // behind `input`
+    std::string storage;                    // behind `input`
     std::optional<std::int64_t> known_end;  // of a file that was created or cut back here
     std::string_view input;
     std::string line;

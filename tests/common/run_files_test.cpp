@@ -33,7 +33,9 @@ TEST(make_temp_directory, refuses_a_path_that_is_too_long) {
     const texts before = names_in(".");
     EXPECT_FALSE(make_temp_directory(test.run, "kur", length - 1).made);
     EXPECT_THAT(test.console.screen,
-                MatchesRegex("Unable to create temporary directory for " + test.work.path("kur[0-9]{5}")));
+                MatchesRegex("The path of the working directory is too long for the restart file.\n"
+                             "Unable to create temporary directory for " +
+                             test.work.path("kur[0-9]{5}")));
     EXPECT_EQ(names_in("."), before);
     EXPECT_TRUE(make_temp_directory(test.run, "kur", length).made);
 }

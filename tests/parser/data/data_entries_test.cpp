@@ -31,6 +31,7 @@ TEST(DataEntries, MakesTheElementsThatAnEntryNames) {
     const std::pair<std::string, lines> entries[] = {
         {"05", {"FILLER"}},
         {"05 PIC X(3)", {"FILLER"}},
+        {"05 COMP-5 PIC 9", {"FILLER"}},
         {"5 COLUMN 3 PIC X", {"FILLER"}},
         {"05 VALUE 'ABCD' PIC X(4)", {"FILLER", "ABCD"}},
         {"05 VALUE-CODE PIC X", {"VALUE-CODE"}},
