@@ -112,7 +112,7 @@ void trace_entry_points(prep_run& run) {
         const bool moved = trace_one_level(run);
         if (ask_quit(run.console)) {
             terminate_early(run);
-            run.console.show("Restart by selecting Project.New\n");
+            run.console.show("Restart by selecting Project.New");
             run.console.read_key();
             throw stop{exit_code::aborted};
         }

@@ -127,9 +127,11 @@ void first_pass(prep_run& run) {
 void clean_up(prep_run& run) {
     // First, because a run that found it without the work files could neither resume nor start anew.
     delete_work_file(run, restart_path(run));
+    delete_work_file(run, run.in_temp("pgmstruc.psf"));
+    delete_work_file(run, run.in_temp("calledep.cpf"));
     delete_work_file(run, run.entry_work_path());
-    for (const char* name : {"pgmstruc.psf", "calledep.cpf", "cpt.cpt", "nha.nha", "work.wrk", "cobio.cio",
-                             "cobio.tmp", "execprgm.wrk", unsorted_DD_names}) {
+    for (const char* name :
+         {"cpt.cpt", "nha.nha", "work.wrk", "cobio.cio", "cobio.tmp", "execprgm.wrk", unsorted_DD_names}) {
         delete_work_file(run, run.in_temp(name));
     }
     run.log_stream.close();
