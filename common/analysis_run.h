@@ -34,6 +34,7 @@ struct analysis_run {
 
     dos::console& console;
     std::string current_program_id;
+    std::string temp_directory;  // `kurNNNNN`, with a separator at its end
 
     // Counts source lines over programs, copybooks and called programs in reading order.
     int line_number = 0;

@@ -331,4 +331,13 @@ void kursort(analysis_run& run, const std::string& input, const std::string& out
     allocating("kursort", [&] { external_sort{run, input, output, layout}.sort(); });
 }
 
+void remove_abandoned_sort(const analysis_run& run) {
+    const std::string directory =
+        dos::add_backslash(dos::current_directory().value_or(".")) + temporary_name(run, "srt") + '/';
+    for (const std::string& name : dos::find_files(directory + "sortwork.*").names) {
+        dos::delete_file(directory + name);
+    }
+    dos::remove_directory(directory);
+}
+
 }  // namespace kur

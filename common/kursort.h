@@ -23,4 +23,7 @@ struct sort_layout {
 void kursort(analysis_run& run, const std::string& input, const std::string& output,
              const sort_layout& layout);
 
+// For a resumed run: removes the directory of a sort that was under way when the process was killed.
+void remove_abandoned_sort(const analysis_run& run);
+
 }  // namespace kur

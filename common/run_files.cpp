@@ -11,6 +11,14 @@ namespace {
 
 constexpr int temporary_numbers = 32768;
 
+int run_number(const analysis_run& run) {
+    if (const auto name = run.temp_directory.rfind("kur"); name != npos) {
+        return leading_number(std::string_view{run.temp_directory}.substr(name + 3));
+    }
+    std::minstd_rand generator{static_cast<std::minstd_rand::result_type>(dos::current_seconds())};
+    return static_cast<int>(generator());
+}
+
 }  // namespace
 
 dos::failure_handler report_as(analysis_run& run, std::string_view file_id) {
@@ -43,9 +51,8 @@ std::string build_file_path(std::string_view directory, std::string_view file, s
     return dos::add_backslash(directory).append(dos::base_name(file)).append(extension);
 }
 
-std::string temporary_name(std::string_view prefix, int attempt) {
-    std::minstd_rand generator{static_cast<std::minstd_rand::result_type>(dos::current_seconds())};
-    const auto number = (static_cast<int>(generator() % temporary_numbers) + attempt) % temporary_numbers;
+std::string temporary_name(const analysis_run& run, std::string_view prefix, int attempt) {
+    const int number = (run_number(run) % temporary_numbers + attempt) % temporary_numbers;
     return format("%s%5.5d", std::string{prefix}.c_str(), number);
 }
 
@@ -58,7 +65,7 @@ temp_directory_result make_temp_directory(analysis_run& run, std::string_view pr
     }
     std::string path;
     for (int attempt = 0; attempt < temporary_numbers; ++attempt) {
-        path = dos::add_backslash(*working_directory) + temporary_name(prefix, attempt);
+        path = dos::add_backslash(*working_directory) + temporary_name(run, prefix, attempt);
         if (dos::add_backslash(path).size() > max_length) {
             run.console.show("The path of the working directory is too long for the restart file.\n");
             break;

@@ -25,8 +25,9 @@ void delete_work_file(analysis_run& run, std::string_view path, std::string_view
 // The directory, the base name of `file` and the extension.
 std::string build_file_path(std::string_view directory, std::string_view file, std::string_view extension);
 
-// The prefix and five digits. Names asked for within one second differ by `attempt` only.
-std::string temporary_name(std::string_view prefix, int attempt = 0);
+// The prefix and five digits: a random number or, once the run has its temporary directory, the number
+// of that. So a resumed run knows what the stopped one called its files. `attempt` is added to it.
+std::string temporary_name(const analysis_run& run, std::string_view prefix, int attempt = 0);
 
 // Makes `<prefix>NNNNN` in the current directory and gives its path, with a separator at the end.
 // When that fails, or the path would be longer than `max_length`, says so on the screen.

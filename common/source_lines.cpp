@@ -70,7 +70,9 @@ bool read_source_line(statement_reader& reader) {
             continue;
         }
         ++member.line_counter;
-        if (++run.line_number > max_line_number) {
+        // kurprep counts a whole project and writes no line numbers, so once is enough there.
+        if (++run.line_number > max_line_number &&
+            (reader.mode == reader_mode::parser || run.line_number == max_line_number + 1)) {
             report_line(reader, data_problem::too_many_lines, "too many lines");
         }
         if (is_source(line)) {

@@ -24,7 +24,6 @@ struct prep_run : analysis_run {
     }
 
     run_parameters parameters;
-    std::string temp_directory;
 
     // The outputs of the first pass, besides the log.
     dos::file entry_points;  // <project>.eps

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "common/kursort.h"
 #include "common/restart_file.h"
 #include "common/run_files.h"
 #include "prep/call_trees.h"
@@ -95,6 +96,7 @@ void resume_run(prep_run& run, const file_positions_rec_prep& positions, std::ve
     run.line_number = positions.line_number;
     run.temp_directory = positions.temp_directory;
 
+    remove_abandoned_sort(run);
     restore_unsorted_DD_names(run);
     open_output_files(run, dos::access::append);
     truncate_to_restart_sizes(run, {{" kur", run.log_stream, positions.log_length},
@@ -107,7 +109,8 @@ void resume_run(prep_run& run, const file_positions_rec_prep& positions, std::ve
 void first_pass(prep_run& run) {
     const file_positions_rec_prep positions = read_file_positions_rec(run);
     std::vector<std::string> programs = list_programs(run);
-    if (positions.program.empty()) {
+    // A record that was cut short may name no directory.
+    if (positions.program.empty() || positions.temp_directory.empty()) {
         start_new_run(run);
     } else {
         resume_run(run, positions, programs);

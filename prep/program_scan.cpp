@@ -108,10 +108,16 @@ void analyse_statement(program_scan& scan) {
     }
 }
 
+void scan_member(program_scan& scan);
+
+void COPY_function_prep(program_scan& scan) {
+    follow_COPY(scan.reader, [&] { scan_member(scan); });
+}
+
 void scan_member(program_scan& scan) {
     while (read_statement(scan.reader)) {
         if (scan.reader.copy_statement) {
-            follow_COPY(scan.reader, [&] { scan_member(scan); });
+            COPY_function_prep(scan);
         } else {
             analyse_statement(scan);
         }

@@ -17,7 +17,6 @@ struct parser_run : analysis_run {
     using analysis_run::analysis_run;
 
     run_parameters parameters;
-    std::string temp_directory;
     std::map<std::string, std::string, std::less<>> entry_points;  // entry name -> program
     std::vector<std::string> filter_list;
 

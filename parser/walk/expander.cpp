@@ -31,7 +31,7 @@ void open_work_file(parser_run& run, dos::file& file, const std::string& path) {
 }
 
 void open_work_files(parser_run& run) {
-    const std::string prefix = run.temp_directory + temporary_name("wrk");
+    const std::string prefix = run.temp_directory + temporary_name(run, "wrk");
     open_work_file(run, run.sending_items, prefix + ".wrk");
     run.work_file_path = prefix + ".wr2";
     open_work_file(run, run.receiving_items, run.work_file_path);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/kursort.h"
 #include "common/restart_file.h"
 #include "common/run_files.h"
 #include "common/text.h"
@@ -88,6 +89,7 @@ void take_run_directory(parser_run& run, const restart_point& restart) {
     if (restart.resumes() && !restart.positions.temp_directory.empty()) {
         run.temp_directory = restart.positions.temp_directory;
         delete_leftovers(run.temp_directory);
+        remove_abandoned_sort(run);
     } else {
         make_run_directory(run, max_restart_directory);
     }

@@ -33,10 +33,14 @@ std::error_code read_names(listing& into) {
     if (!stream) {
         return outcome(-1);
     }
-    while (const dirent* entry = ::readdir(stream.get())) {
+    for (;;) {
+        errno = 0;  // only this tells a failure from the end
+        const dirent* entry = ::readdir(stream.get());
+        if (entry == nullptr) {
+            return outcome(errno);
+        }
         into.names.emplace(upper_case(entry->d_name), entry->d_name);
     }
-    return {};
 }
 
 listing& listing_of(std::string_view directory) {
@@ -99,9 +103,11 @@ std::string_view without_final_separator(std::string_view path) {
     return path.size() > 1 && file_name(path).empty() ? path.substr(0, path.size() - 1) : path;
 }
 
+// What cannot be examined is given the benefit of the doubt, so that using it reports the failure.
 bool has_type(const std::string& native, mode_t type) {
     struct stat status {};
-    return ::stat(native.c_str(), &status) == 0 && (status.st_mode & S_IFMT) == type;
+    return ::stat(native.c_str(), &status) == 0 ? (status.st_mode & S_IFMT) == type
+                                                : errno != ENOENT && errno != ELOOP;
 }
 
 struct split_name {
@@ -217,6 +223,9 @@ search_result find_files(std::string_view pattern) {
     listing directory{listing_of(directory_part(text)).directory, {}};
     search_result found;
     found.error = read_names(directory);
+    if (found.error) {
+        return found;
+    }
     for (const auto& [upper, name] : directory.names) {
         const split_name actual = split(upper);
         if (!field_matches(wanted.stem, actual.stem) || !field_matches(wanted.type, actual.type) ||
@@ -230,7 +239,7 @@ search_result find_files(std::string_view pattern) {
             found.passed_over.push_back(name);
         }
     }
-    if (found.names.empty() && !found.error) {
+    if (found.names.empty()) {
         found.error = std::make_error_code(std::errc::no_such_file_or_directory);
     }
     return found;

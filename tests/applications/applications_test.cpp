@@ -19,7 +19,7 @@ std::vector<std::string> relations_by_name(const std::string& prefix) {
     return found;
 }
 
-TEST(Applications, TheExampleIsAnalysedWithoutAMessage) {
+TEST(applications, the_example_is_analysed_without_a_message) {
     const workspace work;
     std::filesystem::copy(KUR_SOURCE_DIR "/examples/cobol", "src");
     std::filesystem::copy(KUR_SOURCE_DIR "/examples/copy", "cpy");
@@ -41,7 +41,7 @@ TEST(Applications, TheExampleIsAnalysedWithoutAMessage) {
     }
 }
 
-TEST(Applications, CodeAsItComesFromARepository) {
+TEST(applications, code_as_it_comes_from_a_repository) {
     const workspace work;
     const std::string lines[] = {
         "000100*" + std::string(120, '*'),

@@ -98,6 +98,13 @@ TEST(source_lines, report_each_line_beyond_999999_and_do_not_wrap) {
     EXPECT_EQ(program.exp_lines().back(), R"("PROG    ","1000001"," C.")");
 }
 
+TEST(source_lines, report_only_the_first_line_beyond_999999_of_a_project) {
+    reading program{fixed_format("A.\nB.\nC."), division::identification, reader_mode::first_pass};
+    program.run.line_number = 999'998;
+    program.read_all();
+    EXPECT_THAT(program.messages(), ElementsAre("DATA0068 too many lines"));
+}
+
 TEST(source_lines, show_progress_every_500_lines_as_the_mode_asks) {
     const std::string progress = "\nPROG     -           000500\nPROG     - MEMBER    001000";
     const struct {

@@ -6,7 +6,7 @@ namespace kur::test {
 namespace {
 
 // The fuzzer's starting points, and one input for each fault that it found.
-TEST(FuzzInputs, NoSourceTextStopsARun) {
+TEST(fuzz_inputs, no_source_text_stops_a_run) {
     const std::filesystem::path inputs = KUR_SOURCE_DIR "/tests/fuzz/inputs";
     const workspace work;
     ASSERT_FALSE(names_in(inputs).empty());

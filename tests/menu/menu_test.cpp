@@ -94,8 +94,8 @@ const command_case commands[] = {
 const std::string too_long = "stop Path length error: Paths exceed 51 bytes";
 const std::string in_root = "stop Path error: Root directory is not allowed";
 
-struct Menu : testing::Test {
-    Menu() { write_file("kurprep.prs", earlier_record); }
+struct menu_test : testing::Test {
+    menu_test() { write_file("kurprep.prs", earlier_record); }
 
     lines run(std::deque<step> script, int exit_code = 0) {
         scripted_system running = system;
@@ -117,7 +117,7 @@ struct Menu : testing::Test {
     scripted_system system;
 };
 
-TEST_F(Menu, EachCommandAsksWritesTheRecordAndStartsItsProgram) {
+TEST_F(menu_test, each_command_asks_writes_the_record_and_starts_its_program) {
     for (auto [chosen, expected, pif, record] : commands) {
         write_file("kurprep.prs", earlier_record);
         expected.insert(expected.end(), {"info Launch Backgound Job", "exec " + pif});
@@ -127,7 +127,7 @@ TEST_F(Menu, EachCommandAsksWritesTheRecordAndStartsItsProgram) {
     }
 }
 
-TEST_F(Menu, CancellingAnyDialogAbandonsTheCommand) {
+TEST_F(menu_test, cancelling_any_dialog_abandons_the_command) {
     for (auto [chosen, questions, pif, record] : commands) {
         for (; !chosen.answers.empty(); chosen.answers.pop_back(), questions.pop_back()) {
             chosen.answers.back() = std::nullopt;
@@ -137,7 +137,7 @@ TEST_F(Menu, CancellingAnyDialogAbandonsTheCommand) {
     EXPECT_EQ(refusal_of({id_project_new, {""}}), "dialog Enter Project Name (1-8 chars)");
 }
 
-TEST_F(Menu, EveryPathOfEveryCommandIsChecked) {
+TEST_F(menu_test, every_path_of_every_command_is_checked) {
     for (const command_case& command : commands) {
         const std::size_t first_path = command.chosen.command == id_project_new ? 1 : 0;
         for (std::size_t i = first_path; i < command.chosen.answers.size(); ++i) {
@@ -151,7 +151,7 @@ TEST_F(Menu, EveryPathOfEveryCommandIsChecked) {
     }
 }
 
-TEST_F(Menu, PathLimits) {
+TEST_F(menu_test, path_limits) {
     const std::pair<std::string, std::string> cases[] = {
         {"/a/X.CBL", ""},
         {"C:\\A\\X.CBL", ""},
@@ -167,7 +167,7 @@ TEST_F(Menu, PathLimits) {
     }
 }
 
-TEST_F(Menu, AGroupNeedsTheExtensionOfTheRegularPrograms) {
+TEST_F(menu_test, a_group_needs_the_extension_of_the_regular_programs) {
     const std::tuple<const char*, const char*, bool> cases[] = {
         {"/src/PAY.CBL", "/grp/PAY.COB", false}, {"/src/PAY.CBL", "/grp/PAY.cbl", false},
         {"/src/PAY.CBL", "/grp/PAY", false},     {"/src.1/PAY", "/grp.2/PAY", true},
@@ -179,7 +179,7 @@ TEST_F(Menu, AGroupNeedsTheExtensionOfTheRegularPrograms) {
     }
 }
 
-TEST_F(Menu, RefusedAndAbandonedCommandsLeaveNoTrace) {
+TEST_F(menu_test, refused_and_abandoned_commands_leave_no_trace) {
     for (const command_case& command : commands) {
         const lines shown = run({{id_project_new, {"OLD", cbl, std::nullopt}},
                                  {id_file_open_group, {prg, cbl, "/X.CPY", grp}},
@@ -190,20 +190,20 @@ TEST_F(Menu, RefusedAndAbandonedCommandsLeaveNoTrace) {
     }
 }
 
-TEST_F(Menu, HintsHelpAndExitWriteNothing) {
+TEST_F(menu_test, hints_help_and_exit_write_nothing) {
     EXPECT_THAT(run({{801}, {802}, {803}, {804}, {805}, {900}, {999}, {130}}),
                 ElementsAre("hint Project Hints", "hint File Hints", "hint View Hints", "hint Deleting Files",
                             "hint IMS, CICS, DB2", "help tavhelp.hlp"));
     EXPECT_EQ(read_file("kurprep.prs"), earlier_record);
 }
 
-TEST_F(Menu, AFailedStartIsShownBeforeTheShellEnds) {
+TEST_F(menu_test, a_failed_start_is_shown_before_the_shell_ends) {
     system.start_result = {"TAVLOAD", "No such file or directory"};
     EXPECT_EQ(run({{id_view_new, {prc}}}).back(),
               "stop Launch Error: Unable to start TAVLOAD: No such file or directory");
 }
 
-TEST_F(Menu, StopsWhenItCannotGoToWork) {
+TEST_F(menu_test, stops_when_it_cannot_go_to_work) {
     const std::string cannot_open = "stop Internal Error: Unable to open prs file.";
     fs::remove("kurprep.prs");
     EXPECT_THAT(run({}, 1), ElementsAre(cannot_open));
@@ -220,12 +220,12 @@ TEST_F(Menu, StopsWhenItCannotGoToWork) {
     EXPECT_THAT(run({}, 1), ElementsAre());
 }
 
-TEST_F(Menu, ASecondInstanceIsRefused) {
+TEST_F(menu_test, a_second_instance_is_refused) {
     system.previous_instance = true;
     EXPECT_THAT(run({}, 1), ElementsAre(testing::StartsWith("stop TAV Restriction: Unable to launch")));
 }
 
-TEST_F(Menu, AFailedWriteDropsTheCommandAndTheNextIsTriedAfresh) {
+TEST_F(menu_test, a_failed_write_drops_the_command_and_the_next_is_tried_afresh) {
     fs::remove("kurprep.prs");
     fs::create_symlink("/dev/full", "kurprep.prs");
     // The path error shows that reopening the file has not wiped out the command's paths.

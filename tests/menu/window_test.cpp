@@ -15,8 +15,8 @@ using testing::HasSubstr;
 const std::string main_window = "TAV Main Menu";
 const std::string name_dialog = "Enter Project Name (1-8 chars)";
 
-struct Window : testing::Test {
-    Window() {
+struct window_test : testing::Test {
+    window_test() {
         // Qt's look for a session bus leaves a buffer behind in this library.
         write_file("leaks", "leak:libdbus-1.so\n");
         for (const char* program : {"kurprep", "kurexp"}) {
@@ -43,7 +43,7 @@ struct Window : testing::Test {
     virtual_display user;
 };
 
-TEST_F(Window, ProjectNewAndFileOpenAllLeadToTheViewFiles) {
+TEST_F(window_test, project_new_and_file_open_all_lead_to_the_view_files) {
     scratch.add_program("PAYROLL", R"(
 DATA DIVISION.
 WORKING-STORAGE SECTION.
@@ -80,7 +80,7 @@ PAY-OUT.
     EXPECT_TRUE(fs::exists("../SALARIES/PAYROLL.dat"));
 }
 
-TEST_F(Window, WaitsThroughHelpACancelledDialogAndASecondInstance) {
+TEST_F(window_test, waits_through_help_a_cancelled_dialog_and_a_second_instance) {
     process first = start_menu();
     user.press(main_window, {"alt+h", "Return"});
     user.focus("TAV Help");

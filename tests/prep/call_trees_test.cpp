@@ -30,7 +30,7 @@ std::set<std::string> distinct_members() {
     return {pairs.begin(), pairs.end()};
 }
 
-TEST(CallTrees, ListsEachProgramUnderTheMainProgramsThatReachIt) {
+TEST(call_trees, lists_each_program_under_the_main_programs_that_reach_it) {
     const struct {
         const char* about;
         texts programs;
@@ -60,7 +60,7 @@ TEST(CallTrees, ListsEachProgramUnderTheMainProgramsThatReachIt) {
     }
 }
 
-TEST(CallTrees, AgreesWithASearchOfARandomCallGraph) {
+TEST(call_trees, agrees_with_a_search_of_a_random_call_graph) {
     constexpr int count = 80;
     const auto name = [](int program) { return format("P%d", program); };
     std::minstd_rand random;
@@ -94,7 +94,7 @@ TEST(CallTrees, AgreesWithASearchOfARandomCallGraph) {
     EXPECT_EQ(distinct_members(), expected);
 }
 
-TEST(CallTrees, FollowsThirtyTwoLevels) {
+TEST(call_trees, follows_thirty_two_levels) {
     const struct {
         int depth;
         std::size_t members;
@@ -116,7 +116,7 @@ TEST(CallTrees, FollowsThirtyTwoLevels) {
     }
 }
 
-TEST(CallTrees, TheKeyThatInterruptsIsNotTheAnswer) {
+TEST(call_trees, the_key_that_interrupts_is_not_the_answer) {
     const workspace work;
     add_outline(work, "A");
     scripted_console console;

@@ -58,7 +58,7 @@ void expect_application_project() {
     EXPECT_THAT(temporary_directories(), IsEmpty());
 }
 
-TEST(Preprocessor, MakesAProjectAndMakesItAgain) {
+TEST(preprocessor, makes_a_project_and_makes_it_again) {
     const workspace work;
     add_application(work);
     EXPECT_EQ(run_program("kurprep", work.new_project()).exit_code, 0);
@@ -71,7 +71,7 @@ TEST(Preprocessor, MakesAProjectAndMakesItAgain) {
     expect_application_project();
 }
 
-TEST(Preprocessor, TakesLowerCaseNamesAndDOSLineEnds) {
+TEST(preprocessor, takes_lower_case_names_and_DOS_line_ends) {
     const workspace work;
     add_application(work);
     for (const std::string directory : {"src/", "cpy/"}) {
@@ -89,7 +89,7 @@ TEST(Preprocessor, TakesLowerCaseNamesAndDOSLineEnds) {
     expect_application_project();
 }
 
-TEST(Preprocessor, ShowsItsStagesInOrder) {
+TEST(preprocessor, shows_its_stages_in_order) {
     const workspace work;
     add_application(work);
     const std::string screen = run_program("kurprep", work.new_project()).screen;
@@ -108,7 +108,7 @@ TEST(Preprocessor, ShowsItsStagesInOrder) {
     EXPECT_THAT(screen, EndsWith("\n\nKUR  SOURCE  CODE  PREPROCESSOR Part 2 of 2 -- FINISHED"));
 }
 
-TEST(Preprocessor, ReadsTheFilesWithTheChosenExtensionOrElseAll) {
+TEST(preprocessor, reads_the_files_with_the_chosen_extension_or_else_all) {
     const workspace work;
     for (const char* name : {"A", "B", "C", "TOO-LONG-A-NAME"}) {
         work.add_program(name, "PROCEDURE DIVISION.");
@@ -128,7 +128,7 @@ TEST(Preprocessor, ReadsTheFilesWithTheChosenExtensionOrElseAll) {
     EXPECT_EQ(result.exit_code, 1);
 }
 
-TEST(Preprocessor, RefusesBadParameters) {
+TEST(preprocessor, refuses_bad_parameters) {
     const struct {
         std::string prep_parms::*field;
         const char* value;
@@ -153,7 +153,7 @@ TEST(Preprocessor, RefusesBadParameters) {
     }
 }
 
-TEST(Preprocessor, AnEmptyDirectoryMakesNoProject) {
+TEST(preprocessor, an_empty_directory_makes_no_project) {
     const workspace work;
     const run_result result = run_program("kurprep", work.new_project());
     EXPECT_THAT(result.screen, AllOf(HasSubstr("FILE 0013"), HasSubstr(work.path("src/*.CBL")),
@@ -163,7 +163,7 @@ TEST(Preprocessor, AnEmptyDirectoryMakesNoProject) {
     EXPECT_THAT(temporary_directories(), IsEmpty());
 }
 
-TEST(Preprocessor, RefusesATemporaryDirectoryThatTheRestartRecordCannotHold) {
+TEST(preprocessor, refuses_a_temporary_directory_that_the_restart_record_cannot_hold) {
     const workspace work;
     add_application(work);
     // With "/kurNNNNN/" that makes 81 characters.
@@ -175,7 +175,7 @@ TEST(Preprocessor, RefusesATemporaryDirectoryThatTheRestartRecordCannotHold) {
     EXPECT_EQ(result.exit_code, 1);
 }
 
-TEST(Preprocessor, StopsAtAnOutputThatCannotBeOpenedAndGoesOnWhenItCan) {
+TEST(preprocessor, stops_at_an_output_that_cannot_be_opened_and_goes_on_when_it_can) {
     const struct {
         const char* output;
         const char* text;  // a regular expression
@@ -210,7 +210,7 @@ TEST(Preprocessor, StopsAtAnOutputThatCannotBeOpenedAndGoesOnWhenItCan) {
     }
 }
 
-TEST(Preprocessor, StopsAtAFailedWriteAndGoesOnWhenThereIsRoom) {
+TEST(preprocessor, stops_at_a_failed_write_and_goes_on_when_there_is_room) {
     // With 100 files pdifile.pdi takes 1,700 bytes, execprgm.wrk 1,818 and the project file 1,919.
     const struct {
         int files;

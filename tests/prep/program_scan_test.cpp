@@ -7,7 +7,7 @@ namespace {
 
 using namespace testing;
 
-TEST(ProgramScan, AnyOtherEntryNameKeepsAProgramFromBeingMain) {
+TEST(program_scan, any_other_entry_name_keeps_a_program_from_being_main) {
     const struct {
         std::string program;
         std::string PROGRAM_ID;
@@ -37,7 +37,7 @@ TEST(ProgramScan, AnyOtherEntryNameKeepsAProgramFromBeingMain) {
     }
 }
 
-TEST(ProgramScan, FindsTheCalledName) {
+TEST(program_scan, finds_the_called_name) {
     const struct {
         std::string statement;
         bool calls;
@@ -66,7 +66,7 @@ TEST(ProgramScan, FindsTheCalledName) {
     }
 }
 
-TEST(ProgramScan, MergesTheOpenModesOfEachFile) {
+TEST(program_scan, merges_the_open_modes_of_each_file) {
     const struct {
         std::string statements;
         std::string modes;  // of A, B and C
@@ -102,7 +102,7 @@ PROCEDURE DIVISION.
     }
 }
 
-TEST(ProgramScan, BothPassesFollowCopybooksAndOnlyTheFirstComplains) {
+TEST(program_scan, both_passes_follow_copybooks_and_only_the_first_complains) {
     const workspace work;
     work.add_copybook("OUTER", R"(
     SELECT A ASSIGN TO BEFORE.
@@ -125,7 +125,7 @@ PROCEDURE DIVISION.)");
     EXPECT_THAT(read_messages("PAY/PAY"), ElementsAre("DATA0031 COPY OUTER", "FILE0001 GONE.cpy"));
 }
 
-TEST(ProgramScan, AMessageNamesTheCopybookOnlyInsideIt) {
+TEST(program_scan, a_message_names_the_copybook_only_inside_it) {
     const workspace work;
     work.add_copybook("OPENS", "    OPEN INPUT INSIDE.");
     work.add_program("MAIN", "PROCEDURE DIVISION.\n    COPY OPENS.\n    OPEN INPUT OUTSIDE.");
@@ -137,7 +137,7 @@ TEST(ProgramScan, AMessageNamesTheCopybookOnlyInsideIt) {
                                    "\tSource Text: OPEN INPUT OUTSIDE \n"));
 }
 
-TEST(ProgramScan, AProgramThatEndsEarlyIsReportedAndLeavesNothingToTheNext) {
+TEST(program_scan, a_program_that_ends_early_is_reported_and_leaves_nothing_to_the_next) {
     const workspace work;
     work.add_program("A", "ENVIRONMENT DIVISION.\n    SELECT F ASSIGN TO DDA.\n    SELECT G ASSIGN");
     write_file("src/B.CBL", "");

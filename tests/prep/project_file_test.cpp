@@ -9,7 +9,7 @@ namespace {
 
 using namespace testing;
 
-TEST(ProjectFile, ReadsOnlyTheEnvironmentDivisionsOfMembersAgain) {
+TEST(project_file, reads_only_the_environment_divisions_of_members_again) {
     const workspace work;
     work.add_copybook("DATA", "DATA DIVISION.\n    SELECT LATE ASSIGN TO INCOPY.");
     work.add_program("BARE", "PROCEDURE DIVISION.\n    EXEC SQL SELECT A INTO :B FROM T END-EXEC.");
@@ -40,7 +40,7 @@ PROCEDURE DIVISION.
     EXPECT_EQ(std::ranges::count(log, log.at(1)), 2);
 }
 
-TEST(ProjectFile, SumsUpTheOpenModesUnderOneMainProgramEach) {
+TEST(project_file, sums_up_the_open_modes_under_one_main_program_each) {
     const workspace work;
     for (const char* name : {"A", "B", "IDLE", "SUB"}) {
         work.add_program(name, "PROCEDURE DIVISION.");

@@ -7,14 +7,14 @@ namespace {
 
 using namespace std::string_literals;
 
-TEST(ProjectRecords, AnEntryPointEndsEachNameWithANul) {
+TEST(project_records, an_entry_point_ends_each_name_with_a_nul) {
     const std::string bytes = "EIGHTLEN\0A\0       "s;
     EXPECT_EQ(encode_eps_rec({"EIGHTLEN", "A"}), bytes);
     EXPECT_EQ(decode_eps_rec(bytes).entry_name, "EIGHTLEN");
     EXPECT_EQ(decode_eps_rec(bytes).program, "A");
 }
 
-TEST(ProjectRecords, AProjectLineMayBeEditedByHand) {
+TEST(project_records, a_project_line_may_be_edited_by_hand) {
     const struct {
         std::string line;
         std::string fields;

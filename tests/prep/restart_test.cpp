@@ -58,7 +58,7 @@ std::string little_endian(std::size_t number) {
     return {static_cast<char>(number), static_cast<char>(number >> 8), '\0', '\0'};
 }
 
-TEST(PrepRestart, ARunThatDiesAnywhereIsResumedToTheSameProject) {
+TEST(prep_restart, a_run_that_dies_anywhere_is_resumed_to_the_same_project) {
     const workspace work;
     add_application(work);
     dying_console counting;
@@ -78,7 +78,7 @@ TEST(PrepRestart, ARunThatDiesAnywhereIsResumedToTheSameProject) {
     }
 }
 
-TEST(PrepRestart, TheRealProgramIsResumedAfterAKillInEachPhase) {
+TEST(prep_restart, the_real_program_is_resumed_after_a_kill_in_each_phase) {
     const workspace work;
     add_application(work);
     std::string long_body = "PROCEDURE DIVISION.\n";
@@ -98,7 +98,31 @@ TEST(PrepRestart, TheRealProgramIsResumedAfterAKillInEachPhase) {
     }
 }
 
-TEST(PrepRestart, TheRecordAndTheOutputsAreOnDiskWhenTheNextProgramBegins) {
+TEST(prep_restart, removes_the_directory_of_the_sort_that_was_killed) {
+    const workspace work;
+    add_application(work);
+    die_at(20, work);
+    const std::string number = temporary_directories().at(0).substr(3);
+    write_file("srt" + number + "/sortwork.sw1", "");
+    write_file("srt99999/sortwork.sw1", "of another run");
+
+    const run_result result = run_kurprep(work.new_project());
+    EXPECT_EQ(result.exit_code, 0);
+    EXPECT_FALSE(std::filesystem::exists("srt" + number));
+    EXPECT_TRUE(std::filesystem::exists("srt99999/sortwork.sw1"));
+}
+
+TEST(prep_restart, starts_afresh_from_a_record_that_was_cut_short) {
+    const workspace work;
+    add_application(work);
+    make_project(work);
+    const auto undisturbed = project_files();
+    write_file("PAY/PAY.rs1", "BILLING.CBL");
+    EXPECT_EQ(run_kurprep(work.new_project()).exit_code, 0);
+    EXPECT_EQ(project_files(), undisturbed);
+}
+
+TEST(prep_restart, the_record_and_the_outputs_are_on_disk_when_the_next_program_begins) {
     const workspace work;
     add_application(work);
     // The banner and the 16 lines and ends of BILLING and its copybook come first.
@@ -125,7 +149,7 @@ TEST(PrepRestart, TheRecordAndTheOutputsAreOnDiskWhenTheNextProgramBegins) {
     EXPECT_THAT(pairs_of("PAY/PAY.eps"), AllOf(SizeIs(6), Not(Contains("LATE BILLING"))));
 }
 
-TEST(PrepRestart, CutsBackLongerOutputsButNoneWhileOneIsShorter) {
+TEST(prep_restart, cuts_back_longer_outputs_but_none_while_one_is_shorter) {
     const workspace work;
     add_application(work);
     make_project(work);
@@ -154,7 +178,7 @@ TEST(PrepRestart, CutsBackLongerOutputsButNoneWhileOneIsShorter) {
     EXPECT_EQ(project_files(), undisturbed);
 }
 
-TEST(PrepRestart, StopsWhenTheRecordedProgramIsGone) {
+TEST(prep_restart, stops_when_the_recorded_program_is_gone) {
     const workspace work;
     add_application(work);
     quit_while_tracing(work);
@@ -164,7 +188,7 @@ TEST(PrepRestart, StopsWhenTheRecordedProgramIsGone) {
     EXPECT_EQ(result.exit_code, 1);
 }
 
-TEST(PrepRestart, AProjectMayBeNamedLikeAWorkFile) {
+TEST(prep_restart, a_project_may_be_named_like_a_work_file) {
     for (const std::string project : {"WORK", "execprgm"}) {
         SCOPED_TRACE(project);
         const workspace work;
@@ -187,7 +211,7 @@ TEST(PrepRestart, AProjectMayBeNamedLikeAWorkFile) {
 }
 
 // The order matters to a run that dies in between; the log shows it when the deletions fail.
-TEST(PrepRestart, TheRecordIsDeletedBeforeTheWorkFiles) {
+TEST(prep_restart, the_record_is_deleted_before_the_work_files) {
     struct meddling_console : scripted_console {
         void show(std::string_view text) override {
             if (text.ends_with("Part 1 of 2 -- FINISHED")) {
@@ -205,7 +229,7 @@ TEST(PrepRestart, TheRecordIsDeletedBeforeTheWorkFiles) {
                 ElementsAre("FILE0010 PAY.rs1", "FILE0010 pgmstruc.psf", "FILE0010 PAY.wrk"));
 }
 
-TEST(PrepRestart, AStrangeFileInTheTemporaryDirectoryDoesNotSpoilTheEnd) {
+TEST(prep_restart, a_strange_file_in_the_temporary_directory_does_not_spoil_the_end) {
     const workspace work;
     add_application(work);
     const std::string directory = quit_while_tracing(work);

@@ -3,7 +3,7 @@
 namespace kur::test {
 namespace {
 
-TEST(DataDivision, GivesEachFileItsDDNameAndRecords) {
+TEST(data_division, gives_each_file_its_DD_name_and_records) {
     const workspace work;
     work.add_program("MAIN", R"(
 ENVIRONMENT DIVISION.
@@ -34,7 +34,7 @@ PROCEDURE DIVISION.
     EXPECT_EQ(read_messages(MAIN), lines{});
 }
 
-TEST(DataDivision, ReportsFaultySelectEntries) {
+TEST(data_division, reports_faulty_select_entries) {
     const workspace work;
     work.add_program("MAIN", R"(
 ENVIRONMENT DIVISION.
@@ -56,7 +56,7 @@ PROCEDURE DIVISION.)");
               (lines{"2ND", "F2", "DD3", "F3", "DD3", "F4", "DD3", "F5", "DD3", "F6", "MAIN"}));
 }
 
-TEST(DataDivision, TakesCursorsAndSynonyms) {
+TEST(data_division, takes_cursors_and_synonyms) {
     const workspace work;
     analyse_storage(work, R"(
     EXEC SQL BEGIN DECLARE SECTION END-EXEC.

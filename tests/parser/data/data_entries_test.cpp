@@ -3,7 +3,7 @@
 namespace kur::test {
 namespace {
 
-TEST(DataEntries, RelatesEachItemToWhatItBelongsTo) {
+TEST(data_entries, relates_each_item_to_what_it_belongs_to) {
     const workspace work;
     analyse_storage(work, R"(
 01 REC.
@@ -27,7 +27,7 @@ LINKAGE SECTION.
     EXPECT_EQ(read_messages(MAIN), lines{});
 }
 
-TEST(DataEntries, MakesTheElementsThatAnEntryNames) {
+TEST(data_entries, makes_the_elements_that_an_entry_names) {
     const std::pair<std::string, lines> entries[] = {
         {"05", {"FILLER"}},
         {"05 PIC X(3)", {"FILLER"}},
@@ -56,7 +56,7 @@ TEST(DataEntries, MakesTheElementsThatAnEntryNames) {
     }
 }
 
-TEST(DataEntries, ReportsFaultyEntriesAndGoesOn) {
+TEST(data_entries, reports_faulty_entries_and_goes_on) {
     const workspace work;
     analyse_storage(work, R"(
 88 NO-VARIABLE VALUE 1.

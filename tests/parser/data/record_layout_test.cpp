@@ -18,7 +18,7 @@ std::string offsets() {
     return text;
 }
 
-TEST(RecordLayout, SizesAnItemByItsPictureAndUsage) {
+TEST(record_layout, sizes_an_item_by_its_picture_and_usage) {
     const std::pair<std::string, int> sizes[] = {
         {"PIC X(10)", 10},
         {"PICTURE IS X(10)", 10},
@@ -65,7 +65,7 @@ TEST(RecordLayout, SizesAnItemByItsPictureAndUsage) {
     }
 }
 
-TEST(RecordLayout, PlacesItems) {
+TEST(record_layout, places_items) {
     const std::pair<std::string, std::string> records[] = {
         // A condition name takes the running offset, and an index name none.
         {R"(
@@ -185,7 +185,7 @@ offset_display display_offsets() {
     return {statements, names};
 }
 
-TEST(RecordLayout, AgreesWithTheCompiler) {
+TEST(record_layout, agrees_with_the_compiler) {
     const workspace work;
     const auto [statements, names] = display_offsets();
     work.add_program("MAIN", R"(
@@ -208,7 +208,7 @@ WORKING-STORAGE SECTION.
     }
 }
 
-TEST(Redefines, RelatesTheTargetAndItemsOfTheSameStorage) {
+TEST(redefines, relates_the_target_and_items_of_the_same_storage) {
     const workspace work;
     analyse_storage(work, R"(
 01 REC.
@@ -229,7 +229,7 @@ TEST(Redefines, RelatesTheTargetAndItemsOfTheSameStorage) {
                      "RE B0 C1 MAIN:11", "RE C1 B0 MAIN:15"}));
 }
 
-TEST(Redefines, RelatesARecordToTheOneBeforeIt) {
+TEST(redefines, relates_a_record_to_the_one_before_it) {
     const workspace work;
     analyse_storage(work, R"(
 01 A PIC X.
@@ -240,7 +240,7 @@ TEST(Redefines, RelatesARecordToTheOneBeforeIt) {
                                                      "CH B1 B MAIN:7", "RE C B MAIN:8", "RE B C MAIN:6"}));
 }
 
-TEST(Redefines, ReportsAMissingTargetAndTooManyOpenAtOnce) {
+TEST(redefines, reports_a_missing_target_and_too_many_open_at_once) {
     // A redefinition of the record itself never ends.
     std::string entries = "\n01 REC.\n 05 A REDEFINES ABSENT PIC X.";
     for (int i = 0; i < 50; ++i) {
@@ -252,7 +252,7 @@ TEST(Redefines, ReportsAMissingTargetAndTooManyOpenAtOnce) {
     EXPECT_EQ(relations({"RE"}).size(), 2U * 49);
 }
 
-TEST(Renames, CoversTheItemsAtTheLevelOfItsFirstName) {
+TEST(renames, covers_the_items_at_the_level_of_its_first_name) {
     const workspace work;
     analyse_storage(work, R"(
 01 REC.
@@ -269,7 +269,7 @@ TEST(Renames, CoversTheItemsAtTheLevelOfItsFirstName) {
     EXPECT_EQ(lines_of(read_file(MAIN + ".kur")).size(), 1U);
 }
 
-TEST(Renames, NotesWhatItCannotFind) {
+TEST(renames, notes_what_it_cannot_find) {
     const workspace work;
     analyse_storage(work, R"(
 66 OUTSIDE RENAMES A.

@@ -6,9 +6,9 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-class Filter : public testing::Test {
+class filter_test : public testing::Test {
 protected:
-    Filter() {
+    filter_test() {
         work.add_program("MAIN", R"(
 ENVIRONMENT DIVISION.
     SELECT CUST-FILE ASSIGN TO CUSTIN.
@@ -40,7 +40,7 @@ CUST-PARAGRAPH.
     const std::string path = work.path("PAY/kurfiltr.fil");
 };
 
-TEST_F(Filter, ListsTheItemsOfRecordsThatContainATerm) {
+TEST_F(filter_test, lists_the_items_of_records_that_contain_a_term) {
     analyse(work);
     EXPECT_EQ(matches(), lines{});
 
@@ -55,14 +55,14 @@ TEST_F(Filter, ListsTheItemsOfRecordsThatContainATerm) {
     }
 }
 
-TEST_F(Filter, KeepsTheFirstWordOfALine) {
+TEST_F(filter_test, keeps_the_first_word_of_a_line) {
     EXPECT_THAT(filter_by("  amount CUST\nTOMER\n").screen,
                 HasSubstr("\nOnly one filter per line in the " + path +
                           " file, any filters following the first filter are ignored. \namount CUST\n\n"));
     EXPECT_EQ(matches(), (lines{"CUSTOMER", "AMOUNT"}));
 }
 
-TEST_F(Filter, KeepsAsManyTermsAsFit) {
+TEST_F(filter_test, keeps_as_many_terms_as_fit) {
     std::string terms;
     for (int i = 0; i < 32; ++i) {
         terms.append(29, 'Z').append("\n");
@@ -76,7 +76,7 @@ TEST_F(Filter, KeepsAsManyTermsAsFit) {
     EXPECT_EQ(matches(), lines{});
 }
 
-TEST_F(Filter, StopsAtALineThatIsNoTermOrTooLong) {
+TEST_F(filter_test, stops_at_a_line_that_is_no_term_or_too_long) {
     run_result result = filter_by(" AB_C\n");
     EXPECT_EQ(result.exit_code, 255);
     EXPECT_THAT(result.screen,

@@ -8,9 +8,9 @@ namespace {
 
 using namespace parser;
 
-class ViewFiles : public testing::Test {
+class view_files_test : public testing::Test {
 protected:
-    ViewFiles() {
+    view_files_test() {
         run.current_program_id = "MAIN";
         open_outputs(run, "V", dos::access::create);
     }
@@ -25,13 +25,13 @@ protected:
     parser_run run{console};
 };
 
-TEST_F(ViewFiles, BeginTheLogWithItsPathAndTheTime) {
+TEST_F(view_files_test, begin_the_log_with_its_path_and_the_time) {
     EXPECT_THAT(written(".kur"), testing::MatchesRegex(
                                      "KUR  V\\.kur {19}header record [A-Z][a-z]{2} [A-Z][a-z]{2} [0-3][0-9], "
                                      "[0-9]{4}  (0[0-9]|1[0-2]):[0-5][0-9]:[0-6][0-9] [AP]M\n"));
 }
 
-TEST_F(ViewFiles, HoldAnElementInEightFields) {
+TEST_F(view_files_test, hold_an_element_in_eight_fields) {
     using enum element_type;
     const std::string long_name(32, 'N');
     for (const dat_rec& item : {dat_rec{1, "A", 7, "C:\\SRC\\PAYROLL.CBL", "C:\\CPY\\", data, 12},
@@ -47,7 +47,7 @@ TEST_F(ViewFiles, HoldAnElementInEightFields) {
 )");
 }
 
-TEST_F(ViewFiles, HoldARelationUnlessANumberBeginsWithNine) {
+TEST_F(view_files_test, hold_a_relation_unless_a_number_begins_with_nine) {
     for (const prc_rec& link : {prc_rec{no_element, 9, "PAY", 7, relation_code::move},
                                 {900'000, 1, "PAY", 7, relation_code::move},
                                 {1, 999'999, "PAY", 7, relation_code::move},

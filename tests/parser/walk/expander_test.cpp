@@ -13,10 +13,10 @@ const std::string finished = "\nKUR  SOURCE  CODE  EXPANDER -- FINISHED\n";
 const std::string terminated = "KUR  SOURCE  CODE  EXPANDER -- TERMINATED EARLY\n";
 const std::string group = "grp/GROUP/PAY";
 
-class Expander : public testing::Test {
+class expander_test : public testing::Test {
 protected:
     // Two main programs, which the directory lists in the opposite order to the project file.
-    Expander() {
+    expander_test() {
         for (const auto& [name, DD_name] : {std::pair{"A", "DD1"}, {"A#1", "DD2"}}) {
             work.add_program(name, format(R"(
 ENVIRONMENT DIVISION.
@@ -47,7 +47,7 @@ PROCEDURE DIVISION.)");
     const workspace work;
 };
 
-TEST_F(Expander, AnalysesOneProgramAndLeavesARestartFileAlone) {
+TEST_F(expander_test, analyses_one_program_and_leaves_a_restart_file_alone) {
     write_file("PAY/PAY.rs2", "A#1");
     const run_result result = run_kurexp(work.parse_one("a#1"));
     EXPECT_EQ(result.exit_code, 0);
@@ -61,7 +61,7 @@ TEST_F(Expander, AnalysesOneProgramAndLeavesARestartFileAlone) {
     EXPECT_FALSE(std::filesystem::exists("PAY/A.dat"));
 }
 
-TEST_F(Expander, GivesEachOfAllProgramsWhatItGetsAlone) {
+TEST_F(expander_test, gives_each_of_all_programs_what_it_gets_alone) {
     const auto view = [] {
         const std::string log = read_file("PAY/A#1.kur");
         return lines{read_file("PAY/A#1.dat"), read_file("PAY/A#1.prc"), read_file("PAY/A#1.exp"),
@@ -78,7 +78,7 @@ TEST_F(Expander, GivesEachOfAllProgramsWhatItGetsAlone) {
     EXPECT_EQ(among_all, view());
 }
 
-TEST_F(Expander, NumbersAGroupThroughAndReadsItsMembersFromTheirOwnDirectory) {
+TEST_F(expander_test, numbers_a_group_through_and_reads_its_members_from_their_own_directory) {
     add_member("A");
     add_member("A#1");
     std::filesystem::remove("src/A.CBL");
@@ -99,7 +99,7 @@ TEST_F(Expander, NumbersAGroupThroughAndReadsItsMembersFromTheirOwnDirectory) {
               (lines{"PAY.dat", "PAY.dte", "PAY.exp", "PAY.hih", "PAY.kur", "PAY.prc"}));
 }
 
-TEST_F(Expander, EndsAfterTheFirstProgramWhenOneIsAskedForAsWell) {
+TEST_F(expander_test, ends_after_the_first_program_when_one_is_asked_for_as_well) {
     prep_parms parms = work.parse_all();
     parms.parse_one = true;
     EXPECT_EQ(run_kurexp(parms).exit_code, 0);
@@ -107,7 +107,7 @@ TEST_F(Expander, EndsAfterTheFirstProgramWhenOneIsAskedForAsWell) {
     EXPECT_FALSE(std::filesystem::exists("PAY/A#1.dat"));
 }
 
-TEST_F(Expander, TakesAProjectFileThatWasEditedByHand) {
+TEST_F(expander_test, takes_a_project_file_that_was_edited_by_hand) {
     write_file("PAY/PAY.prg", "\t a\r\nA TOO-LONG9\nA\tdd2\nGONE\nA#1 dd2 PAY.MASTER remark");
     EXPECT_EQ(run_kurexp(work.parse_all()).exit_code, 0);
     EXPECT_EQ(read_messages("PAY/A"),
@@ -116,7 +116,7 @@ TEST_F(Expander, TakesAProjectFileThatWasEditedByHand) {
     EXPECT_EQ(read_messages("PAY/A#1"), lines{"DATA0008 50 BAD"});
 }
 
-TEST_F(Expander, StopsWithoutATaskOrAMainProgram) {
+TEST_F(expander_test, stops_without_a_task_or_a_main_program) {
     expect_stop(work.new_project(), 1, "No task for parser");
     expect_stop(work.parse_one("sub"), 1, terminated + "SUB not in project file");
 
@@ -125,7 +125,7 @@ TEST_F(Expander, StopsWithoutATaskOrAMainProgram) {
     expect_stop(parms, 1, "Can't have source code and copybooks in same directory. \n");
 }
 
-TEST_F(Expander, StopsWithoutUsableProjectFiles) {
+TEST_F(expander_test, stops_without_usable_project_files) {
     write_file("PAY/PAY.prg", "TOO-LONG9\nA\n");
     EXPECT_THAT(run_kurexp(work.parse_one("A")).screen,
                 HasSubstr("INVALID PROJECT (*.PRG) RECORDFILES CLOSED"));
@@ -142,7 +142,7 @@ TEST_F(Expander, StopsWithoutUsableProjectFiles) {
     }
 }
 
-TEST_F(Expander, StopsAtAViewFileThatCannotBeCreated) {
+TEST_F(expander_test, stops_at_a_view_file_that_cannot_be_created) {
     std::filesystem::create_directory("PAY/A.kur");
     expect_stop(work.parse_one("A"), 255,
                 "\nError opening " + work.path("PAY/A.kur") + "\nDOS error message: Is a directory\n");
@@ -152,7 +152,7 @@ TEST_F(Expander, StopsAtAViewFileThatCannotBeCreated) {
     EXPECT_EQ(read_messages("PAY/A#1"), lines{"FILE0002 A#1.prc"});
 }
 
-TEST_F(Expander, StopsAtAGroupThatIsEmptyOrHasAStranger) {
+TEST_F(expander_test, stops_at_a_group_that_is_empty_or_has_a_stranger) {
     std::filesystem::create_directory("grp");
     EXPECT_THAT(run_kurexp(work.parse_group()).screen,
                 HasSubstr("\nUnable to find first  " + work.path("grp/*.CBL") + "  member.\n"));

@@ -7,7 +7,7 @@ using testing::HasSubstr;
 using testing::Not;
 using testing::UnorderedElementsAre;
 
-TEST(ProcedureNames, FallThroughFromTheProgramOn) {
+TEST(procedure_names, fall_through_from_the_program_on) {
     const workspace work;
     work.add_program("MAIN", R"(
 PROCEDURE DIVISION.
@@ -28,7 +28,7 @@ P234567890123456789012345678901.
     EXPECT_THAT(screen, Not(HasSubstr("ELEMENT INDEX")));
 }
 
-TEST(EntryPoints, LieOnTheWayThroughTheirProcedure) {
+TEST(entry_points, lie_on_the_way_through_their_procedure) {
     const workspace work;
     work.add_program("MAIN", R"(
 DATA DIVISION.
@@ -55,7 +55,7 @@ P.
     EXPECT_EQ(read_messages(MAIN), lines{"DATA0061 LONG-NAME"});
 }
 
-TEST(EntryPoints, OfAMainProgramAreItsJCLParametersAlone) {
+TEST(entry_points, of_a_main_program_are_its_JCL_parameters_alone) {
     const workspace work;
     work.add_program("MAIN", R"(
 DATA DIVISION.
@@ -69,7 +69,7 @@ PROCEDURE DIVISION USING A B.
     EXPECT_EQ(read_messages(MAIN), lines{"DATA0005 ENTRY _DLITCBL USING C"});
 }
 
-TEST(EntryPoints, ThatAreGoneFromTheirProgramAreReported) {
+TEST(entry_points, that_are_gone_from_their_program_are_reported) {
     const workspace work;
     work.add_program("MAIN", "PROCEDURE DIVISION.\n    CALL 'SUB'.\n    CALL 'GONE'.");
     work.add_program("SUB", "PROCEDURE DIVISION.\n    ENTRY 'GONE'.");
@@ -82,7 +82,7 @@ TEST(EntryPoints, ThatAreGoneFromTheirProgramAreReported) {
     EXPECT_THAT(read_file(MAIN + ".kur"), HasSubstr("SUB.CBL\n\tCopy book:   \n\tLine Number: 0\n"));
 }
 
-TEST(ProcedureTracing, WritesFourRelationsForAReferenceInLineOrder) {
+TEST(procedure_tracing, writes_four_relations_for_a_reference_in_line_order) {
     const workspace work;
     work.add_program("MAIN", R"(
 PROCEDURE DIVISION.
@@ -105,7 +105,7 @@ A.  PERFORM Z.)");
     EXPECT_THAT(screen, HasSubstr("\nWRITING  MATCHED  PROCEDURES\n......\n"));
 }
 
-TEST(ProcedureTracing, ReportsEachUndefinedNameAndGoesOn) {
+TEST(procedure_tracing, reports_each_undefined_name_and_goes_on) {
     const workspace work;
     work.add_program("MAIN", R"(
 PROCEDURE DIVISION.

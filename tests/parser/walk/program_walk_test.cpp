@@ -29,7 +29,7 @@ lines hierarchy() {
 
 // Each member is read one line ahead, and counts one more at its end. The line that was read ahead before
 // a COPY or CALL is written behind that member, under the count reached by then.
-TEST(ProgramWalk, FollowsCopybooksAndCalls) {
+TEST(program_walk, follows_copybooks_and_calls) {
     const workspace work;
     work.add_program("MAIN", R"(
 DATA DIVISION.
@@ -103,7 +103,7 @@ PROCEDURE DIVISION USING L.
     EXPECT_EQ(temporary_directories(), lines{});
 }
 
-TEST(ProgramWalk, ReadsACalledProgramOnceWhateverItIsCalledBy) {
+TEST(program_walk, reads_a_called_program_once_whatever_it_is_called_by) {
     const workspace work;
     add_caller(work, "MAIN", {"SUB", "OTHER", "SUB"});
     add_caller(work, "OTHER", {"SECOND", "CBLTDLI"});
@@ -118,7 +118,7 @@ TEST(ProgramWalk, ReadsACalledProgramOnceWhateverItIsCalledBy) {
     EXPECT_EQ(read_messages(MAIN), lines{});
 }
 
-TEST(ProgramWalk, GoesOnWithTheCallersOwnStateBehindACall) {
+TEST(program_walk, goes_on_with_the_callers_own_state_behind_a_call) {
     const workspace work;
     work.add_program("MAIN", R"(
 DATA DIVISION.
@@ -141,7 +141,7 @@ LAST-ONE.
                                       "G2 LAST-ONE FIRST-ONE MAIN:6", "G2 _LAST-ONE _FIRST-ONE MAIN:6"));
 }
 
-TEST(ProgramWalk, LeavesOutProgramsThatItCannotOrMustNotOpen) {
+TEST(program_walk, leaves_out_programs_that_it_cannot_or_must_not_open) {
     const workspace work;
     add_caller(work, "MAIN", {"ABSENT", "../X", "ABSENT", "SELF"});
     add_caller(work, "SELF", {"SELF"});
@@ -155,7 +155,7 @@ TEST(ProgramWalk, LeavesOutProgramsThatItCannotOrMustNotOpen) {
     EXPECT_EQ(temporary_directories(), lines{});
 }
 
-TEST(ProgramWalk, ReadsAMainProgramOnceMoreWhenItIsCalledBack) {
+TEST(program_walk, reads_a_main_program_once_more_when_it_is_called_back) {
     const workspace work;
     work.add_program("MAIN", R"(
 DATA DIVISION.
@@ -178,7 +178,7 @@ P.  PERFORM P
     EXPECT_EQ(temporary_directories(), lines{});
 }
 
-TEST(ProgramWalk, ReportsProgramsThatEndTooSoon) {
+TEST(program_walk, reports_programs_that_end_too_soon) {
     const workspace work;
     work.add_program("MAIN", "PROCEDURE DIVISION.\n    CALL 'SUB'.\n    CALL 'SUB'.\n    MOVE A TO");
     work.add_program("SUB", "DATA DIVISION.\n01 REC PIC X.\nCALL 'NEVER'.");
@@ -191,7 +191,7 @@ TEST(ProgramWalk, ReportsProgramsThatEndTooSoon) {
     EXPECT_EQ(temporary_directories(), lines{});
 }
 
-TEST(ProgramWalk, CreditsEachElementToItsCopybook) {
+TEST(program_walk, credits_each_element_to_its_copybook) {
     const workspace work;
     work.add_program("MAIN", R"(
 DATA DIVISION.
@@ -215,7 +215,7 @@ BEHIND.)");
     EXPECT_EQ(read_messages(MAIN), (lines{"FILE0001 ABSENT.cpy", "DATA0031 COPY CALLS"}));
 }
 
-TEST(ProgramWalk, EndsARecursionThroughACopybook) {
+TEST(program_walk, ends_a_recursion_through_a_copybook) {
     const workspace work;
     work.add_program("MAIN", "PROCEDURE DIVISION.\n    COPY AGAIN.");
     work.add_copybook("AGAIN", "    CALL 'MAIN'.");
@@ -224,7 +224,7 @@ TEST(ProgramWalk, EndsARecursionThroughACopybook) {
     EXPECT_EQ(read_messages(MAIN), lines{});
 }
 
-TEST(ProgramWalk, FollowsCallsAsDeepAsTheLimit) {
+TEST(program_walk, follows_calls_as_deep_as_the_limit) {
     const workspace work;
     add_caller(work, "MAIN", {"S1"});
     for (int depth = 1; depth <= 901; ++depth) {
@@ -236,7 +236,7 @@ TEST(ProgramWalk, FollowsCallsAsDeepAsTheLimit) {
     EXPECT_EQ(read_messages(MAIN), (lines{"DATA0037 CALL \"1", "FILE0001 S901.CBL"}));
 }
 
-TEST(ProgramWalk, FollowsCopybooksAsDeepAsTheLimit) {
+TEST(program_walk, follows_copybooks_as_deep_as_the_limit) {
     const workspace work;
     work.add_program("MAIN", "DATA DIVISION.\nCOPY C1.\nPROCEDURE DIVISION.");
     for (int depth = 1; depth <= 901; ++depth) {

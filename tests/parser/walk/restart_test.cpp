@@ -18,9 +18,9 @@ using testing::Not;
 // Only the second of the three main programs has a procedure to trace, in the program that it calls.
 const std::string in_second_program = "TRACING PROCEDURES";
 
-class Restart : public testing::Test {
+class restart_test : public testing::Test {
 protected:
-    Restart() {
+    restart_test() {
         work.add_program("SUB", "PROCEDURE DIVISION.\nP.  GO TO P.");
         add_main("A", "");
         add_main("B", "    CALL 'SUB'.\n");
@@ -89,11 +89,11 @@ protected:
     const workspace work;
 };
 
-TEST_F(Restart, GoesOnAfterTheUserQuit) {
+TEST_F(restart_test, goes_on_after_the_user_quit) {
     expect_recovery(quit_in_second_program);
 }
 
-TEST_F(Restart, GoesOnAfterAKill) {
+TEST_F(restart_test, goes_on_after_a_kill) {
     // B shows more than a pipe holds, so it cannot be finished by the time that its beginning is seen.
     std::string statements = "    CALL 'SUB'.\nP.\n";
     for (int line = 0; line < 4000; ++line) {
@@ -107,7 +107,7 @@ TEST_F(Restart, GoesOnAfterAKill) {
     });
 }
 
-TEST_F(Restart, GoesOnAfterTheDiskWasFull) {
+TEST_F(restart_test, goes_on_after_the_disk_was_full) {
     std::string statements;
     for (int line = 0; line < 200; ++line) {
         statements += "    MOVE 1 TO REC.\n";
@@ -123,7 +123,7 @@ TEST_F(Restart, GoesOnAfterTheDiskWasFull) {
     }
 }
 
-TEST_F(Restart, GoesOnAfterMemoryRanOut) {
+TEST_F(restart_test, goes_on_after_memory_ran_out) {
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "The sanitizer cannot start under a memory limit.";
 #endif
@@ -134,7 +134,7 @@ TEST_F(Restart, GoesOnAfterMemoryRanOut) {
     });
 }
 
-TEST_F(Restart, RecordsTheStateBehindTheLastCompletedMember) {
+TEST_F(restart_test, records_the_state_behind_the_last_completed_member) {
     fs::rename("grp/B.CBL", "B.CBL");
     fs::rename("grp/C.CBL", "C.CBL");
     run_kurexp(work.parse_group());
@@ -152,7 +152,7 @@ TEST_F(Restart, RecordsTheStateBehindTheLastCompletedMember) {
     EXPECT_EQ(record.substr(94), lengths + integer_bytes(0) + integer_bytes(8) + integer_bytes(4));
 }
 
-TEST_F(Restart, RefusesAGroupWhoseViewFilesHaveShrunk) {
+TEST_F(restart_test, refuses_a_group_whose_view_files_have_shrunk) {
     quit_in_second_program(work.parse_group());
     const std::string elements = read_file("grp/GROUP/PAY.dat");
     write_file("grp/GROUP/PAY.hih", "");
@@ -161,7 +161,7 @@ TEST_F(Restart, RefusesAGroupWhoseViewFilesHaveShrunk) {
     EXPECT_EQ(read_file("grp/GROUP/PAY.dat"), elements);
 }
 
-TEST_F(Restart, RefusesToGoOnBehindTheLastProgramOrAnUnknownOne) {
+TEST_F(restart_test, refuses_to_go_on_behind_the_last_program_or_an_unknown_one) {
     const std::string in_group = " in " + work.path("grp/*.CBL") + '\n';
     const std::tuple<prep_parms, std::string, std::string> refusals[] = {
         {work.parse_all(), "C", "E-O-F on project file. Can't restart C."},
@@ -175,7 +175,7 @@ TEST_F(Restart, RefusesToGoOnBehindTheLastProgramOrAnUnknownOne) {
     }
 }
 
-TEST_F(Restart, TakesAShortRecordAsFarAsItGoes) {
+TEST_F(restart_test, takes_a_short_record_as_far_as_it_goes) {
     for (const std::string record : {"B", ""}) {
         write_file("PAY/PAY.rs2", record);
         const run_result result = run_kurexp(work.parse_all());
@@ -186,7 +186,7 @@ TEST_F(Restart, TakesAShortRecordAsFarAsItGoes) {
     }
 }
 
-TEST_F(Restart, DeletesNothingInADirectoryThatIsNotItsOwn) {
+TEST_F(restart_test, deletes_nothing_in_a_directory_that_is_not_its_own) {
     write_file("mine/NOTES.TMP", "");
     write_file("PAY/PAY.rs2", "B" + std::string(12, '\0') + work.path("mine/"));
     const run_result result = run_kurexp(work.parse_all());
@@ -196,7 +196,7 @@ TEST_F(Restart, DeletesNothingInADirectoryThatIsNotItsOwn) {
     EXPECT_EQ(names_in("mine"), lines{"NOTES.TMP"});
 }
 
-TEST_F(Restart, StopsWhenItsFileCannotBeCreated) {
+TEST_F(restart_test, stops_when_its_file_cannot_be_created) {
     fs::create_directory("PAY/PAY.rs2");
     expect_failure(run_kurexp(work.parse_all()), 255,
                    "\nUnable to open restart file for output.\n\nERROR OPENING OUTPUT FILE: " +

@@ -21,7 +21,7 @@ struct record_fields {
     char mark;
 };
 
-class WorkFiles : public testing::Test {
+class work_files_test : public testing::Test {
 protected:
     // The user quits when MAIN has called LAST, whose procedures are the first to be traced.
     void SetUp() override {
@@ -67,7 +67,7 @@ P.  PERFORM S THRU P.
     std::string directory;
 };
 
-TEST_F(WorkFiles, HoldTheElementsInSourceOrderAndByName) {
+TEST_F(work_files_test, hold_the_elements_in_source_order_and_by_name) {
     const record_fields elements[] = {
         {"DD1", 0, 0, 0, 0, 0, 0, 0},     {"F", 0, 0, 0, 0, 0, 0, 0},     {"REC", 0, 0, 24, 0, 1, 1, 0},
         {"T", 3, 0, 24, 0, 1, 5, 0},      {"I", 0, 0, 0, 0, 0, 0, 0},     {"A", 4, 2, 0, 0, 0, 10, 0},
@@ -99,7 +99,7 @@ TEST_F(WorkFiles, HoldTheElementsInSourceOrderAndByName) {
     EXPECT_THAT(console.screen, testing::HasSubstr("EXPANDER -- WORKING ELEMENT INDEX\n.\n"));
 }
 
-TEST_F(WorkFiles, HoldTheProceduresOfTheProgramsThatAreNotFinished) {
+TEST_F(work_files_test, hold_the_procedures_of_the_programs_that_are_not_finished) {
     const auto record = [](const char* name, const char* second, int number, int line) {
         return padded(name, 32) + padded(second, 32) + integer_bytes(number) + integer_bytes(line);
     };

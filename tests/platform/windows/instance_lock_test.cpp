@@ -17,15 +17,15 @@ namespace {
 namespace fs = std::filesystem;
 using windows::instance_lock;
 
-struct InstanceLock : testing::Test {
-    InstanceLock() { fs::create_directory("run"); }
+struct instance_lock_test : testing::Test {
+    instance_lock_test() { fs::create_directory("run"); }
 
     scratch_directory scratch;
     scoped_variable runtime{"XDG_RUNTIME_DIR", scratch.path("run")};
     scoped_variable home{"HOME", scratch.path("")};
 };
 
-TEST_F(InstanceLock, IsHeldByTheFirstInstanceAndNotByAProgramThatItStarted) {
+TEST_F(instance_lock_test, is_held_by_the_first_instance_and_not_by_a_program_that_it_started) {
     std::optional<instance_lock> first{"MENU"};
     EXPECT_FALSE(first->held_by_another());
     EXPECT_TRUE(instance_lock{"MENU"}.held_by_another());
@@ -39,14 +39,14 @@ TEST_F(InstanceLock, IsHeldByTheFirstInstanceAndNotByAProgramThatItStarted) {
     ::pclose(started);
 }
 
-TEST_F(InstanceLock, DoesNotFollowALinkButStillLocks) {
+TEST_F(instance_lock_test, does_not_follow_a_link_but_still_locks) {
     fs::create_symlink(scratch.path("victim"), "run/.MENU.lock");
     const instance_lock first{"MENU"};
     EXPECT_FALSE(fs::exists("victim"));
     EXPECT_TRUE(instance_lock{"MENU"}.held_by_another());
 }
 
-TEST_F(InstanceLock, IsNotBlockedByAFileThatOthersCanLock) {
+TEST_F(instance_lock_test, is_not_blocked_by_a_file_that_others_can_lock) {
     write_file("run/.MENU.lock", "");
     fs::permissions("run/.MENU.lock", fs::perms::all);
     const int intruder = ::open("run/.MENU.lock", O_RDONLY);

@@ -27,9 +27,9 @@ while [ "$1" != /bin/sh ]; do printf ' %s' "$1" >>options; shift; done
 )");
 }
 
-struct StartProgram : testing::Test {
+struct start_program_test : testing::Test {
     // Neither name survives a shell.
-    StartProgram() {
+    start_program_test() {
         fs::create_directory(working_directory);
         fs::current_path(working_directory);
         write_file("TOOL.PIF", "; a remark\r\nprogram=$(tool) 1\r\n");
@@ -50,11 +50,11 @@ struct StartProgram : testing::Test {
     scoped_variable path{"PATH", bin};
 };
 
-TEST_F(StartProgram, RunsItDirectlyWithoutATerminalEmulator) {
+TEST_F(start_program_test, runs_it_directly_without_a_terminal_emulator) {
     start_and_wait();
 }
 
-TEST_F(StartProgram, KeepsTheTerminalUntilEnter) {
+TEST_F(start_program_test, keeps_the_terminal_until_enter) {
     write_emulator(bin / "xterm");
     start_and_wait();
     EXPECT_EQ(read_file("options"), "xterm -maximized -e");
@@ -62,7 +62,7 @@ TEST_F(StartProgram, KeepsTheTerminalUntilEnter) {
     EXPECT_EQ(read_file("unread"), "behind Enter");
 }
 
-TEST_F(StartProgram, PrefersTheMachinesEmulatorAndGivesItOnlyOptionsThatItKnows) {
+TEST_F(start_program_test, prefers_the_machines_emulator_and_gives_it_only_options_that_it_knows) {
     const std::pair<const char*, const char*> cases[] = {
         {"lxterm", "lxterm -maximized -e"},
         {"gnome-terminal.wrapper", "gnome-terminal --maximize --"},
@@ -79,7 +79,7 @@ TEST_F(StartProgram, PrefersTheMachinesEmulatorAndGivesItOnlyOptionsThatItKnows)
     }
 }
 
-TEST_F(StartProgram, NamesWhatIsMissingOrCannotBeStarted) {
+TEST_F(start_program_test, names_what_is_missing_or_cannot_be_started) {
     const std::pair<const char*, const char*> cases[] = {
         {"; nothing\n", "a.pif: It names no program"},
         {"program=ABSENT\n", "ABSENT: No such file or directory"},
