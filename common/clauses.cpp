@@ -1,5 +1,7 @@
 #include "common/clauses.h"
 
+#include <array>
+
 namespace kur {
 namespace {
 
@@ -17,7 +19,16 @@ std::optional<open_phrase> open_phrase_of(std::string_view word) {
 }  // namespace
 
 void delete_reserved_word(std::string& text, word_list entries) {
+    // The lists are long and hardly an entry occurs, so most are ruled out by their first two characters.
+    std::array<bool, 256> begins_word{};
+    const auto slot = [&](char c) -> bool& { return begins_word[static_cast<unsigned char>(c)]; };
+    for (std::size_t at = 1; at < text.size(); ++at) {
+        slot(text[at]) |= !is_name_character(text[at - 1]);
+    }
     for (const std::string_view entry : entries) {
+        if (entry[0] == ' ' && !slot(entry[1])) {
+            continue;
+        }
         for (auto at = text.find(entry); at != npos; at = text.find(entry, at)) {
             text.replace(at, entry.size(), " ");
         }

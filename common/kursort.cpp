@@ -36,11 +36,11 @@ struct file_set {
 class external_sort {
 public:
     external_sort(analysis_run& run, const std::string& input, const std::string& output,
-                  const sort_layout& layout)
+                  std::string written_path, const sort_layout& layout)
         : run_{run},
           input_path_{input},
           output_path_{output},
-          written_path_{input == output ? output + "~" : output},
+          written_path_{std::move(written_path)},
           layout_{layout} {}
 
     external_sort(const external_sort&) = delete;
@@ -81,6 +81,9 @@ public:
         const int initial_strings = create_initial_strings();
         input_.close();
 
+        if (written_path_ == input_path_) {
+            dos::delete_file(input_path_);  // cheaper than emptying it; see cut_back()
+        }
         dos::file output = create_output(written_path_);
         run_.console.show(format("\nNumber of initial strings %d\n", initial_strings) +
                           "\nCreating secondary strings\n");
@@ -311,7 +314,7 @@ private:
     analysis_run& run_;
     const std::string& input_path_;
     const std::string& output_path_;
-    const std::string written_path_;  // a sort in place replaces its input only when it is complete
+    const std::string written_path_;  // takes the output's place when it is complete
     const sort_layout& layout_;
 
     std::string directory_;
@@ -328,7 +331,11 @@ private:
 
 void kursort(analysis_run& run, const std::string& input, const std::string& output,
              const sort_layout& layout) {
-    allocating("kursort", [&] { external_sort{run, input, output, layout}.sort(); });
+    allocating("kursort", [&] { external_sort{run, input, output, output, layout}.sort(); });
+}
+
+void kursort_atomically(analysis_run& run, const std::string& path, const sort_layout& layout) {
+    allocating("kursort", [&] { external_sort{run, path, path, path + "~", layout}.sort(); });
 }
 
 void remove_abandoned_sort(const analysis_run& run) {

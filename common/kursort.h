@@ -17,11 +17,14 @@ struct sort_layout {
     field second_key{0, 0};
 };
 
-// Sorts `input` into `output`, showing its progress. The two may be the same file, which then is
-// never seen half sorted. Records with equal keys come out in a repeatable order, but not in that of
-// the input. No record may begin with the byte 0xFF. Every failure stops the run.
+// Sorts `input` into `output`, which may be the same file, and shows its progress. Records with equal
+// keys come out in a repeatable order, but not in that of the input. No record may begin with the byte
+// 0xFF. Every failure stops the run.
 void kursort(analysis_run& run, const std::string& input, const std::string& output,
              const sort_layout& layout);
+
+// Sorts in place a file that a resumed run will need: whenever the process dies, the file is whole.
+void kursort_atomically(analysis_run& run, const std::string& path, const sort_layout& layout);
 
 // For a resumed run: removes the directory of a sort that was under way when the process was killed.
 void remove_abandoned_sort(const analysis_run& run);

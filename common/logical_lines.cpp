@@ -50,7 +50,7 @@ private:
     }
 
     std::string_view scan_words(std::string_view part) {
-        const auto quote = std::find_if(part.begin(), part.end(), is_quote);
+        const auto quote = std::ranges::find_if(part, [](char c) { return is_quote(c); });
         text_ += std::string_view{part.begin(), quote};
         if (quote == part.end()) {
             return {};

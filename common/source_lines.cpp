@@ -65,7 +65,9 @@ bool read_source_line(statement_reader& reader) {
             report_line(reader, data_problem::tab_character, "tab characters");
         }
         line = card->substr(0, last_source_column).substr(std::min(sequence_area, card->size()));
-        std::transform(line.begin(), line.end(), line.begin(), as_source_character);
+        for (char& c : line) {
+            c = as_source_character(c);
+        }
         if (!is_counted(line)) {
             continue;
         }

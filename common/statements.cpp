@@ -45,25 +45,28 @@ bool expects_picture(std::string_view statement) {
            statement.ends_with("==PIC ") || statement.ends_with("==PICTURE ");
 }
 
+// Whether the word that begins at `start` ends before `at`.
+bool ends_word(const statement_reader& reader, std::string_view line, std::size_t start, std::size_t at) {
+    switch (line[at]) {
+        case ',':
+            return at + 1 == line.size() || is_blank(line[at + 1]) ||
+                   !expects_picture(reader.statement_buffer);
+        case '(': return is_one_of(line.substr(start, at - start), {"IF", "EVALUATE", "WHEN", "UNTIL"});
+        default: return is_separator(line[at]);
+    }
+}
+
 // The next word of the logical line; empty when the line is used up. Valid until the next line is read.
 std::string_view pending_word(statement_reader& reader) {
     CALL_save_member_info& member = *reader.member;
     const std::string_view line = member.logical_line_buffer;
-    std::size_t& start = member.pending_token;
+    std::size_t start = member.pending_token;
     while (start < line.size() && is_separator(line[start])) {
         ++start;
     }
-    const auto is_picture_comma = [&](std::size_t at) {
-        return line[at] == ',' && at + 1 < line.size() && !is_blank(line[at + 1]) &&
-               expects_picture(reader.statement_buffer);
-    };
-    const auto opens_condition = [&](std::size_t at) {
-        return line[at] == '(' &&
-               is_one_of(line.substr(start, at - start), {"IF", "EVALUATE", "WHEN", "UNTIL"});
-    };
+    member.pending_token = start;
     std::size_t end = start;
-    while (end < line.size() && (!is_separator(line[end]) || is_picture_comma(end)) &&
-           !opens_condition(end)) {
+    while (end < line.size() && (line[end] >= 'A' || !ends_word(reader, line, start, end))) {
         ++end;
     }
     return line.substr(start, end - start);

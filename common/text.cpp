@@ -1,5 +1,6 @@
 #include "common/text.h"
 
+#include <array>
 #include <charconv>
 #include <cstdarg>
 #include <cstdio>
@@ -99,14 +100,17 @@ std::string padded(std::string_view text, std::size_t width) {
 }
 
 void replace_char(std::string& text, char to, char from) {
-    std::replace(text.begin(), text.end(), from, to);
+    for (char& c : text) {
+        c = c == from ? to : c;  // without a branch, so that the compiler can take many at a time
+    }
 }
 
-std::string six_digits(long number) {
-    constexpr std::size_t width = 6;
-    std::string digits = std::to_string(number);
-    digits.insert(0, width - std::min(width, digits.size()), '0');
-    return digits;
+std::string six_digits(int number) {
+    // Each line of the view files has several, so this does without printf.
+    std::array<char, 20> digits{'0', '0', '0', '0', '0', '0'};
+    const std::size_t zeros =
+        (number < 10) + (number < 100) + (number < 1'000) + (number < 10'000) + (number < 100'000);
+    return {digits.data(), std::to_chars(digits.data() + zeros, digits.data() + digits.size(), number).ptr};
 }
 
 std::string format(const char* layout, ...) {

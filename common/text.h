@@ -86,7 +86,7 @@ std::string padded(std::string_view text, std::size_t width);
 void replace_char(std::string& text, char to, char from);
 
 // Zero-padded to at least six digits, as the view files hold element and line numbers.
-std::string six_digits(long number);
+std::string six_digits(int number);
 
 // printf into a string.
 [[gnu::format(printf, 1, 2)]] std::string format(const char* layout, ...);

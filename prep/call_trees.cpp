@@ -143,8 +143,8 @@ void write_main_program_file(prep_run& run, const main_programs& mains) {
 }  // namespace
 
 void trace_call_trees(prep_run& run) {
-    kursort(run, run.in_temp("calledep.cpf"), run.in_temp("calledep.cpf"), by_whole_pair);
-    kursort(run, run.entry_work_path(), run.entry_work_path(), by_entry_name);
+    kursort_atomically(run, run.in_temp("calledep.cpf"), by_whole_pair);
+    kursort_atomically(run, run.entry_work_path(), by_entry_name);
     const main_programs mains = match_file(run);
     trace_entry_points(run);
     write_main_program_file(run, mains);

@@ -101,9 +101,9 @@ void write_prg_file(prep_run& run) {
 void sort_by_program(prep_run& run) {
     const std::string members = run.in_project("mainprog.mpg");
     const std::string DD_names = run.in_project("pdifile.pdi");
-    kursort(run, members, members, {name_pair::size, {0, 8}});
+    kursort_atomically(run, members, {name_pair::size, {0, 8}});
     copy_file(run, DD_names, run.in_temp(unsorted_DD_names));
-    kursort(run, DD_names, DD_names, {DD_record::size, {0, 8}});
+    kursort_atomically(run, DD_names, {DD_record::size, {0, 8}});
 }
 
 // A program that several main programs share is counted under the first of them only.

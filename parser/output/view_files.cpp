@@ -49,24 +49,28 @@ std::string member_field(std::string_view path) {
     return padded(dos::base_name(path), std::min(dos::file_name(path).size(), max_program_name));
 }
 
-// Fields in double quotes with commas between. Doubled quotes are then deleted, which leaves nothing of
-// an empty field.
-void write_fields(dos::file& file, word_list fields) {
-    std::string line;
-    line.reserve(100);
+// Fields in double quotes with commas between.
+std::string quoted_fields(word_list fields) {
+    std::size_t length = 0;
     for (const std::string_view field : fields) {
-        line += '"';
-        line += field;
-        line += '"';
-        line += ',';
+        length += field.size() + 3;
+    }
+    std::string line(length, '"');
+    auto end = line.begin();
+    for (const std::string_view field : fields) {
+        end = std::copy(field.begin(), field.end(), end + 1) + 1;
+        *end++ = ',';
     }
     line.back() = '\n';
-    for (std::size_t at = 0; at + 1 < line.size(); ++at) {
-        if (line[at] == '"' && line[at + 1] == '"') {
-            line.erase(at, 2);
-        }
+    return line;
+}
+
+// This leaves nothing of an empty field.
+std::string without_doubled_quotes(std::string line) {
+    for (auto at = line.find("\"\""); at != npos; at = line.find("\"\"", at + 1)) {
+        line.erase(at, 2);
     }
-    file.write(line);
+    return line;
 }
 
 }  // namespace
@@ -101,18 +105,25 @@ void write_dat_line(parser_run& run, const dat_rec& element) {
     const auto copybook = dos::file_name(element.copybook_path);
     const bool in_copybook = !copybook.empty() && is_letter(copybook[0]);
     const char type = static_cast<char>(element.type);
-    write_fields(run.dat,
-                 {six_digits(element.number), first_word(element.name).substr(0, max_dat_name),
-                  run.current_program_id, six_digits(element.line), member_field(element.source_path),
-                  in_copybook ? member_field(copybook) : "", std::string_view{&type, 1},
-                  std::to_string(element.offset > max_dat_offset ? 0 : element.offset)});
+    run.dat.write(without_doubled_quotes(
+        quoted_fields({six_digits(element.number), first_word(element.name).substr(0, max_dat_name),
+                       run.current_program_id, six_digits(element.line), member_field(element.source_path),
+                       in_copybook ? member_field(copybook) : "", std::string_view{&type, 1},
+                       std::to_string(element.offset > max_dat_offset ? 0 : element.offset)})));
 }
 
 void write_prc_line(parser_run& run, const prc_rec& relation) {
     const std::string from = six_digits(relation.from);
     const std::string to = six_digits(relation.to);
-    if (from[0] != '9' && to[0] != '9') {
-        write_fields(run.prc, {from, to, relation.member, six_digits(relation.line), text_of(relation.code)});
+    if (from[0] == '9' || to[0] == '9') {
+        return;
+    }
+    const std::string code = text_of(relation.code);
+    const std::string line = quoted_fields({from, to, relation.member, six_digits(relation.line), code});
+    if (relation.member.empty() || code.empty()) {
+        run.prc.write(without_doubled_quotes(line));
+    } else {
+        run.prc.write(line);
     }
 }
 

@@ -35,9 +35,9 @@ void delete_leftovers(const std::string& directory) {
     const dos::search_result found = dos::find_files(directory + "*.*");
     for (const auto* files : {&found.names, &found.passed_over}) {
         for (const std::string& file : *files) {
-            if (is_one_of(dos::upper_case(dos::extension(file)),
-                          {".WRK", ".WR2", ".MST", ".IDX", ".INX", ".IFI", ".F1", ".F2", ".F1S", ".F2S",
-                           ".TMP", ".TMP~"})) {
+            if (is_one_of(
+                    dos::upper_case(dos::extension(file)),
+                    {".WRK", ".WR2", ".MST", ".IDX", ".INX", ".IFI", ".F1", ".F2", ".F1S", ".F2S", ".TMP"})) {
                 dos::delete_file(directory + file);
             }
         }

@@ -75,7 +75,8 @@ void catch_signal(int number, void (*handler)(int)) {
 
 terminal::terminal()
     : has_keyboard_{::tcgetattr(STDIN_FILENO, &line_mode) == 0 && owns_terminal()},
-      has_screen_{::isatty(STDOUT_FILENO) == 1} {
+      has_screen_{::isatty(STDOUT_FILENO) == 1},
+      shows_to_file_{::lseek(STDOUT_FILENO, 0, SEEK_CUR) >= 0} {
     if (has_keyboard_) {
         for (const int number : ending_signals) {
             catch_signal(number, on_ending_signal);
@@ -105,8 +106,8 @@ terminal::~terminal() {
 void terminal::show(std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), stdout);
     in_mid_line_ = text.empty() ? in_mid_line_ : text.back() != '\n';
-    // Someone who watches wants each progress dot; a pipe or file is served line by line.
-    if (has_screen_ || text.find('\n') != std::string_view::npos) {
+    // Someone who watches wants each progress dot. A pipe is served line by line, and a file in blocks.
+    if (has_screen_ || (!shows_to_file_ && text.find('\n') != std::string_view::npos)) {
         std::fflush(stdout);
     }
 }

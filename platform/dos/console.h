@@ -37,6 +37,7 @@ public:
 private:
     bool has_keyboard_ = false;
     bool has_screen_ = false;
+    bool shows_to_file_ = false;
     bool in_mid_line_ = false;
     std::chrono::steady_clock::time_point next_poll_;
 };

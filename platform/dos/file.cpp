@@ -48,7 +48,7 @@ struct file::state {
     std::int64_t position = 0;
     std::string output;
     std::string storage;                    // behind `input`
-    std::optional<std::int64_t> known_end;  // of a file that was created or cut back here
+    std::optional<std::int64_t> known_end;  // saves the read that would only find the end
     std::string_view input;
     std::string line;
     bool text_ended = false;
@@ -92,16 +92,18 @@ struct file::state {
         }
     }
 
+    bool holds_the_rest() const { return known_end && position + std::ssize(input) >= *known_end; }
+
     // Makes `input` hold at least `count` bytes, or all that the file has left.
     void fill(std::size_t count) {
-        if (input.size() >= count || (known_end && position + std::ssize(input) >= *known_end)) {
+        if (input.size() >= count || holds_the_rest()) {
             return;
         }
         check(transfer::write, write_output());
         input = {};
         // Most files are small work files, so the buffer grows only as reading goes on.
         storage.resize(std::max(count, std::clamp(2 * storage.size(), first_buffer_size, buffer_size)));
-        while (input.size() < count) {
+        while (input.size() < count && !holds_the_rest()) {
             const auto got = ::pread(descriptor, storage.data() + input.size(), storage.size() - input.size(),
                                      position + std::ssize(input));
             if (got > 0) {
@@ -163,6 +165,9 @@ std::error_code file::open(std::string_view path, access mode, failure_handler o
                                                                 : std::errc::invalid_argument);
         }
         opened->position = mode == access::append ? status.st_size : 0;
+        if (mode == access::read && status.st_size > 0) {
+            opened->known_end = status.st_size;
+        }
     }
     if (mode == access::create || mode == access::append) {
         note_created(native);
@@ -249,11 +254,12 @@ std::int64_t file::length() {
 }
 
 std::error_code file::truncate(std::int64_t length) {
-    seek(length);
-    state_->input = {};
-    if (std::exchange(state_->known_end, length) == length) {
+    if (state_->known_end == length && state_->position == length) {
         return {};
     }
+    seek(length);
+    state_->input = {};
+    state_->known_end = length;
     return ::ftruncate(state_->descriptor, length) == 0 ? std::error_code{} : last_error();
 }
 

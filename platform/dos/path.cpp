@@ -14,8 +14,10 @@ bool has_directory(std::string_view path) {
 }
 
 std::string_view directory_part(std::string_view path) {
-    const auto last = path.find_last_of(separators);
-    return path.substr(0, last == std::string_view::npos ? 0 : last + 1);
+    while (!path.empty() && path.back() != '/' && path.back() != '\\') {
+        path.remove_suffix(1);
+    }
+    return path;
 }
 
 std::string_view file_name(std::string_view path) {

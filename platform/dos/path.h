@@ -6,8 +6,6 @@
 
 namespace dos {
 
-inline constexpr std::string_view separators = "\\/";
-
 bool has_directory(std::string_view path);
 
 // The path up to and including its last separator; empty when it has none.

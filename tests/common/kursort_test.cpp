@@ -66,6 +66,10 @@ struct sorting : logged_run {
         return exit_code_of([&] { kursort(run, "in", output, layout); });
     }
 
+    int sort_atomically(const sort_layout& layout) {
+        return exit_code_of([&] { kursort_atomically(run, "in", layout); });
+    }
+
     texts files_before;
 };
 
@@ -185,7 +189,7 @@ TEST(kursort, that_stops_leaves_its_input_whole_and_nothing_else_behind) {
         if (output == "in"s) {
             std::filesystem::create_symlink("/dev/full", "in~");
         }
-        EXPECT_EQ(test.sort(numbered, output), 1);
+        EXPECT_EQ(output == "in"s ? test.sort_atomically(numbered) : test.sort(numbered, output), 1);
         EXPECT_EQ(test.messages(), texts{message});
         EXPECT_EQ(read_file("in"), joined(records));
         EXPECT_EQ(names_in("."), test.files_before);
