@@ -13,12 +13,6 @@ bool starts_with_any(std::string_view text, word_list prefixes) {
                        [text](std::string_view prefix) { return text.starts_with(prefix); });
 }
 
-bool drop_prefix(std::string_view& text, std::string_view prefix) {
-    const bool present = text.starts_with(prefix);
-    text.remove_prefix(present ? prefix.size() : 0);
-    return present;
-}
-
 std::string_view before(std::string_view text, std::string_view keyword) {
     const auto at = text.find(keyword);
     return at == npos ? text : text.substr(0, at + 1);

@@ -48,7 +48,11 @@ inline bool is_one_of(std::string_view word, word_list words) {
 bool starts_with_any(std::string_view text, word_list prefixes);
 
 // Removes the prefix when the text begins with it, and says whether it did.
-bool drop_prefix(std::string_view& text, std::string_view prefix);
+inline bool drop_prefix(std::string_view& text, std::string_view prefix) {
+    const bool present = text.starts_with(prefix);
+    text.remove_prefix(present ? prefix.size() : 0);
+    return present;
+}
 
 // The text up to and including the keyword's leading blank; all of it when the keyword is absent.
 std::string_view before(std::string_view text, std::string_view keyword);

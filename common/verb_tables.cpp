@@ -1,5 +1,7 @@
 #include "common/verb_tables.h"
 
+#include <array>
+#include <cstdint>
 #include <span>
 
 #include "common/text.h"
@@ -41,24 +43,26 @@ constexpr std::string_view SQL_verb_table[] = {
     "PREPARE", "REVOKE", "ROLLBACK", "SELECT",  "SET",    "UPDATE",  "WHENEVER",
 };
 
-static_assert(std::ranges::is_sorted(COBOL_verb_table) && std::ranges::is_sorted(CICS_verb_table) &&
-              std::ranges::is_sorted(SQL_verb_table));
-
 constexpr std::size_t max_verb_length = 13;
 
 template <class Verb>
 Verb find_verb_entry(std::span<const std::string_view> table, std::string_view word) {
-    if (word.empty()) {
-        return Verb::none;
+    const auto entry = std::ranges::find(table, word);
+    return entry == table.end() ? Verb::none : static_cast<Verb>(entry - table.begin());
+}
+
+// Every word of the PROCEDURE DIVISION is looked up, and few are verbs. Bit n of the entry for a
+// character says whether a verb of length n begins with it.
+constexpr auto COBOL_verb_lengths = [] {
+    std::array<std::uint16_t, 256> lengths{};
+    for (const std::string_view verb : COBOL_verb_table) {
+        lengths[static_cast<unsigned char>(verb[0])] |= static_cast<std::uint16_t>(1U << verb.size());
     }
-    // Every word of the PROCEDURE DIVISION comes through here, so only first letters are ordered.
-    auto entry = std::ranges::lower_bound(table, word[0], {}, [](std::string_view verb) { return verb[0]; });
-    for (; entry != table.end() && entry->front() == word[0]; ++entry) {
-        if (*entry == word) {
-            return static_cast<Verb>(entry - table.begin());
-        }
-    }
-    return Verb::none;
+    return lengths;
+}();
+
+bool may_be_COBOL_verb(std::string_view word) {
+    return !word.empty() && (COBOL_verb_lengths[static_cast<unsigned char>(word[0])] >> word.size() & 1) != 0;
 }
 
 // The text of a NOTE may follow the word without a blank.
@@ -76,6 +80,9 @@ COBOL_verb COBOL_verb_code(std::string_view word, std::string_view statement) {
         return COBOL_verb::NOTE;
     }
     word.remove_suffix(word.ends_with('.') ? 1 : 0);
+    if (!may_be_COBOL_verb(word)) {
+        return COBOL_verb::none;
+    }
     const auto verb = find_verb_entry<COBOL_verb>(COBOL_verb_table, word);
     const bool belongs_to_statement =
         (verb == COBOL_verb::END && starts_with_any(statement, {"READ", "RETURN", "SEARCH"})) ||

@@ -82,7 +82,10 @@ bool is_literal(std::string_view word) {
     if (const auto digits = leading_digits(word); !digits.empty()) {
         return word.size() == digits.size() || word[digits.size()] == '.';  // but 1ST-FIELD is a name
     }
-    return starts_with_any(word, {"\"", "'", ".", "+", "-", "X\"", "X'", "G\"", "G'"});
+    if (word.size() > 1 && (word[0] == 'X' || word[0] == 'G')) {
+        return word[1] == '"' || word[1] == '\'';  // hexadecimal or DBCS
+    }
+    return word.substr(0, 1).find_first_of("\"'.+-") != npos;
 }
 
 }  // namespace
