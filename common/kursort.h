@@ -10,7 +10,7 @@
 namespace kur {
 
 // The key is the first field followed by the second up to its first blank, with NUL counting as a
-// blank, compared as unsigned bytes. The two are at most 30 bytes together.
+// blank, compared as unsigned bytes.
 struct sort_layout {
     std::size_t record_length;  // 1 to 100
     field first_key;

@@ -1,7 +1,6 @@
 // The files of a run, opened so that every failure becomes a FILE message.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 

@@ -30,10 +30,7 @@ bool is_source(std::string_view line) {
 
 // NUL and 0xFF are blanks to us: the one ends a name in the work files, the other a string in the sort.
 char as_source_character(char c) {
-    if (c >= 'a' && c <= 'z') {
-        return static_cast<char>(c - 'a' + 'A');
-    }
-    return c == '\0' || c == '\xFF' ? ' ' : c;
+    return c == '\0' || c == '\xFF' ? ' ' : dos::upper_case(c);
 }
 
 void show_progress(statement_reader& reader) {

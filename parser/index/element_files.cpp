@@ -91,14 +91,14 @@ void element_files::load() {
         dos::file master = reopen(".mst");
         master.seek(header_length_);
         records_.reserve(static_cast<std::size_t>(next_position_ - header_length_) / element_record::size);
-        while (const auto bytes = master.read_record(element_record::size)) {
-            records_.push_back(element_record::decode(*bytes));
+        while (auto record = read_next<element_record>(master)) {
+            records_.push_back(std::move(*record));
         }
 
         dos::file sorted = reopen(".inx");
         by_name_.reserve(records_.size());
-        while (const auto bytes = sorted.read_record(element_record::size)) {
-            if (const element_record* record = find(element_record::decode(*bytes).number)) {
+        while (const auto next = read_next<element_record>(sorted)) {
+            if (const element_record* record = find(next->number)) {
                 by_name_.emplace(record->name, record);
             }
         }

@@ -104,12 +104,13 @@ std::string header_line(const std::string& path) {
 void write_dat_line(parser_run& run, const dat_rec& element) {
     const auto copybook = dos::file_name(element.copybook_path);
     const bool in_copybook = !copybook.empty() && is_letter(copybook[0]);
+    std::string name{first_word(element.name).substr(0, max_dat_name)};
+    replace_char(name, '\'', '"');  // it would end the field
     const char type = static_cast<char>(element.type);
-    run.dat.write(without_doubled_quotes(
-        quoted_fields({six_digits(element.number), first_word(element.name).substr(0, max_dat_name),
-                       run.current_program_id, six_digits(element.line), member_field(element.source_path),
-                       in_copybook ? member_field(copybook) : "", std::string_view{&type, 1},
-                       std::to_string(element.offset > max_dat_offset ? 0 : element.offset)})));
+    run.dat.write(without_doubled_quotes(quoted_fields(
+        {six_digits(element.number), name, run.current_program_id, six_digits(element.line),
+         member_field(element.source_path), in_copybook ? member_field(copybook) : "",
+         std::string_view{&type, 1}, std::to_string(element.offset > max_dat_offset ? 0 : element.offset)})));
 }
 
 void write_prc_line(parser_run& run, const prc_rec& relation) {

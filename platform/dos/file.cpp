@@ -122,7 +122,7 @@ struct file::state {
         if (target == position - std::ssize(output)) {
             storage.swap(output);
             output.clear();
-            input = std::string_view{storage}.substr(0, static_cast<std::size_t>(position - target));
+            input = storage;
             position = target;
             check(transfer::write, write_at(target, input));
         } else {

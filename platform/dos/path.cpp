@@ -1,13 +1,6 @@
 #include "platform/dos/path.h"
 
 namespace dos {
-namespace {
-
-char upper_case(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-}  // namespace
 
 bool has_directory(std::string_view path) {
     return !directory_part(path).empty();

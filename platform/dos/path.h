@@ -30,6 +30,9 @@ bool has_drive(std::string_view path);
 bool is_plain_name(std::string_view name);
 
 // ASCII upper case, the form in which file names (and COBOL words) are compared.
+constexpr char upper_case(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 std::string upper_case(std::string_view text);
 
 }  // namespace dos

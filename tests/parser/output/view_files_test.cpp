@@ -37,12 +37,14 @@ TEST_F(view_files_test, hold_an_element_in_eight_fields) {
     for (const dat_rec& item : {dat_rec{1, "A", 7, "C:\\SRC\\PAYROLL.CBL", "C:\\CPY\\", data, 12},
                                 {22, "PAY CALC", 0, "/a.b/PAYROLL1.CBL", "/cpy/CUSTREC.cpy", entry, 999'998},
                                 {1'234'567, long_name, 1'234'567, "/src/PAY", "/cpy/X.C", procedure, 999'999},
+                                {3, "A\"B", 8, "/src/A.CBL", "", called_program, 0},
                                 {4, "", 8, "/src/A.CBL", "/cpy/1ST.CPY", called_program, -3}}) {
         write_dat_line(run, item);
     }
     EXPECT_EQ(written(".dat"), R"("000001","A","MAIN","000007","PAYROLL ",," ","12"
 "000022","PAY","MAIN","000000","PAYROLL1","CUSTREC ","E","999998"
 "1234567","NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN","MAIN","1234567","PAY","X  ","P","0"
+"000003","A'B","MAIN","000008","A    ",,"C","0"
 "000004",,"MAIN","000008","A    ",,"C","-3"
 )");
 }
