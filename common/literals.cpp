@@ -28,6 +28,11 @@ std::string take_literal(literal_list& literals, std::string_view token) {
     return index ? *std::exchange(literals[*index], std::nullopt) : std::string{unknown_literal};
 }
 
+std::optional<std::string_view> literal_text(const literal_list& literals, std::string_view token) {
+    const auto index = index_of(literals, token.substr(1));
+    return index ? std::optional<std::string_view>{*literals[*index]} : std::nullopt;
+}
+
 std::string take_name(literal_list& literals, std::string_view text) {
     return std::string{is_literal_token(text) ? first_word(take_literal(literals, text)) : first_word(text)};
 }
@@ -36,8 +41,7 @@ std::string copy_literals(std::string_view text, const literal_list& from, liter
     std::string copied;
     for (auto quote = text.find('"'); quote != npos; quote = text.find('"')) {
         const auto digits = leading_digits(text.substr(quote + 1));
-        const auto index = index_of(from, digits);
-        const std::string literal{index ? *from[*index] : unknown_literal};
+        const std::string literal{literal_text(from, text.substr(quote)).value_or(unknown_literal)};
         copied += text.substr(0, quote);
         copied += add_literal_node(to, literal);
         text.remove_prefix(quote + 1 + digits.size());

@@ -26,6 +26,10 @@ std::string add_literal_node(literal_list& literals, std::string_view text);
 // number that is not in the list, the text is "UNKNOWN".
 std::string take_literal(literal_list& literals, std::string_view token);
 
+// The text of the token at the start of `token`, without taking it; nothing for a number that is not in
+// the list or whose literal was taken.
+std::optional<std::string_view> literal_text(const literal_list& literals, std::string_view token);
+
 // The name at the start of the text, written as a literal or as a word, up to its first blank.
 std::string take_name(literal_list& literals, std::string_view text);
 

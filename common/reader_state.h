@@ -37,7 +37,7 @@ enum class area { A, B };
 struct REPLACING_node {
     std::string from_text;
     std::string to_text;
-    literal_list literals;  // behind the tokens of a pseudo-text `to_text`
+    literal_list literals;  // behind the tokens of both texts
 };
 
 // One open source member: the program or a copybook. It holds all that was read ahead in that member,

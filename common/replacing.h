@@ -19,8 +19,10 @@ std::optional<std::vector<REPLACING_node>> save_REPLACING_text(std::string_view 
 // than a statement can be.
 //
 // A from-text matches whole words at each end where it has a letter or digit, and part of a word at an
-// end where it has not: `==:TAG:==` and `==PFX-==`. It never matches in a literal, and a pair with an
-// empty text is not applied.
+// end where it has not: `==:TAG:==` and `==PFX-==`. A literal in it matches a literal with the same text,
+// which the to-text's literal replaces; a literal operand also matches a word with its text, which the
+// to-operand's bare text replaces. Nothing is matched inside a literal, and a pair with an empty text is
+// not applied.
 std::optional<std::string> apply_REPLACING(std::string_view text, CALL_save_member_info& member);
 
 }  // namespace kur

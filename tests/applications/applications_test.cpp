@@ -85,5 +85,34 @@ TEST(applications, code_as_it_comes_from_a_repository) {
                                                          "DATA0025 tab characters", "FILE0001 CEEDATE.CBL"));
 }
 
+TEST(applications, a_copybook_can_have_its_called_name_replaced) {
+    for (const std::string replacing : {"=='SUBA'== BY =='SUBB'==", "'SUBA' BY \"SUBB\""}) {
+        SCOPED_TRACE(replacing);
+        const workspace work;
+        work.add_program("MAIN", R"(
+DATA DIVISION.
+WORKING-STORAGE SECTION.
+01 W1 PIC X.
+PROCEDURE DIVISION.
+    COPY CALLCB REPLACING )" + replacing +
+                                     R"(.
+    GOBACK.)");
+        work.add_copybook("CALLCB", "CALL 'SUBA' USING W1.");
+        for (const std::string called : {"SUBA", "SUBB"}) {
+            work.add_program(called, R"(
+DATA DIVISION.
+LINKAGE SECTION.
+01 L1 PIC X.
+PROCEDURE DIVISION USING L1.
+    GOBACK.)");
+        }
+        ASSERT_EQ(run_program("kurprep", work.new_project()).exit_code, 0);
+        EXPECT_EQ(read_file("PAY/PAY.prg"), "MAIN              \nSUBA              \n");
+        ASSERT_EQ(run_program("kurexp", work.parse_all()).exit_code, 0);
+        EXPECT_THAT(relations_by_name("PAY/MAIN"), IsSupersetOf({"L1 W1 [ ~]"}));
+        EXPECT_THAT(read_messages("PAY/MAIN"), IsEmpty());
+    }
+}
+
 }  // namespace
 }  // namespace kur::test
