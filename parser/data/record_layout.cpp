@@ -160,7 +160,9 @@ element_node& place_item(program_context& ctx, record_layout& layout, element_no
     } else if (record.mark == REDEFINES_mark::within && record.level != condition_level) {
         REDEFINES_same_storage(ctx, layout, node);
     }
-    record.offset = layout.offset;
+    // A condition name stands for its item's storage. The running offset lies behind the item, or, when
+    // the item only becomes a group at its first subordinate, behind the storage of its own usage.
+    record.offset = record.level == condition_level ? layout.nodes[node.parent].record.offset : layout.offset;
     add_to_group_lengths(layout, node, storage_of(node));
     advance(layout, storage_of(node));
     if (record.is_group && node.occurrences > 1) {

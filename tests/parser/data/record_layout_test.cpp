@@ -67,12 +67,12 @@ TEST(record_layout, sizes_an_item_by_its_picture_and_usage) {
 
 TEST(record_layout, places_items) {
     const std::pair<std::string, std::string> records[] = {
-        // A condition name takes the running offset, and an index name none.
+        // A condition name takes its item's offset, and an index name none.
         {R"(
  05 G. 88 G-ON VALUE 1.
     10 A PIC XX OCCURS 2 INDEXED BY I. 88 A-ON VALUE 1.
     10 B PIC X.)",
-         "G=0 G-ON=0 A=0 I=0 A-ON=4 B=4 "},
+         "G=0 G-ON=0 A=0 I=0 A-ON=0 B=4 "},
         // A usage of its own comes before the group's.
         {R"(
  05 G COMP-3. 10 H PIC S9(5). 10 J PIC 9 COMP. 10 K PIC 999.
@@ -99,6 +99,45 @@ TEST(record_layout, places_items) {
         analyse_storage(work, "\n01 REC." + entries);
         EXPECT_EQ(offsets(), expected) << entries;
     }
+}
+
+// A condition name stands for the storage of its item, even where the item turns into a group only at
+// its first subordinate and gives back the storage of its own usage.
+TEST(record_layout, places_a_condition_name_at_its_item) {
+    const std::pair<std::string, std::string> records[] = {
+        {R"(
+ 05 G COMP-3. 88 G-ON VALUE 1. 10 H PIC S9(5).
+ 05 K PIC X(2).)",
+         "G=0 G-ON=0 H=0 K=3 "},
+        {R"(
+ 05 P PIC X.
+ 05 T COMP OCCURS 3 INDEXED BY I.
+    88 T-ON VALUE 1. 88 T-OFF VALUE 0.
+    10 U PIC 9(5).
+ 05 N PIC X.)",
+         "P=0 T=1 I=0 T-ON=1 T-OFF=1 U=1 N=13 "},
+        {R"(
+ 05 P PIC X. 05 A PIC X(4).
+ 05 B REDEFINES A COMP-3. 88 B-ON VALUE 1. 10 B1 PIC S9(3).
+ 05 C PIC X.)",
+         "P=0 A=1 B=1 B-ON=1 B1=1 C=5 "},
+        {R"(
+ 05 P PIC X.
+ 05 G. 88 G-ON VALUE SPACE.
+    10 H COMP-3. 88 H-ON VALUE 0. 15 H1 PIC S9(3).
+    10 J PIC XX OCCURS 2. 88 J-ON VALUE 'A'. 88 J-OFF VALUE 'B'.
+ 05 K PIC X.)",
+         "P=0 G=1 G-ON=1 H=1 H-ON=1 H1=1 J=3 J-ON=3 J-OFF=3 K=7 "},
+    };
+    for (const auto& [entries, expected] : records) {
+        const workspace work;
+        analyse_storage(work, "\n01 REC." + entries);
+        EXPECT_EQ(offsets(), expected) << entries;
+    }
+    // The record itself has offset 0 whatever its usage.
+    const workspace work;
+    analyse_storage(work, "\n01 REC COMP-3. 88 REC-ON VALUE 1. 05 H PIC S9(5). 05 K PIC X.");
+    EXPECT_EQ(offsets(), "REC-ON=0 H=0 K=3 ");
 }
 
 // An item's name ends with a T for each table around it, itself included.
