@@ -2,16 +2,35 @@
 
 #include "common/run_files.h"
 #include "common/text.h"
+#include "platform/dos/path.h"
 
 namespace kur {
+namespace {
+
+// `kurNNNNN` and the separator behind it.
+constexpr std::size_t temp_directory_name = 9;
+
+[[noreturn]] void refuse_restart(analysis_run& run, std::string_view label) {
+    run.console.show("\nUnable to restart parser.\n");
+    stop_with(run, restart_error_text(label, "invalid restart file size"), exit_code::aborted);
+}
+
+}  // namespace
 
 std::string read_restart_file(analysis_run& run, std::string_view path, std::string defaults) {
     dos::file file;
     if (!file.open(path, dos::access::read, report_as(run, "file_positions_rec"))) {
+        if (const auto length = file.length(); length > 0 && std::cmp_less(length, defaults.size())) {
+            refuse_restart(run, dos::extension(path));
+        }
         const auto stored = file.read(defaults.size());
         defaults.replace(0, stored.size(), stored);
     }
     return defaults;
+}
+
+bool fits_restart_record(std::string_view working_directory) {
+    return dos::add_backslash(working_directory).size() + temp_directory_name <= max_restart_directory;
 }
 
 void write_restart_file(analysis_run& run, dos::file& file, const std::string& path, std::string_view record,
@@ -40,8 +59,7 @@ std::int32_t measure(dos::file& output) {
 void truncate_to_restart_sizes(analysis_run& run, std::initializer_list<measured_output> outputs) {
     for (const measured_output& output : outputs) {
         if (output.file.length() < output.recorded_length) {
-            run.console.show("\nUnable to restart parser.\n");
-            stop_with(run, restart_error_text(output.label, "invalid restart file size"), exit_code::aborted);
+            refuse_restart(run, output.label);
         }
     }
     for (const measured_output& output : outputs) {

@@ -46,8 +46,12 @@ Record decode_restart_record(std::string_view record, std::span<const restart_nu
     return positions;
 }
 
-// The record on file, laid over `defaults`: a missing or short file leaves those bytes as they are.
+// The record on file, or `defaults` when there is no file or an empty one. Of a longer file the first
+// record counts; a shorter one cannot be trusted, and stops the run with its extension as its name.
 std::string read_restart_file(analysis_run& run, std::string_view path, std::string defaults);
+
+// Whether a run in `working_directory` can keep the path of its temporary directory in the record.
+bool fits_restart_record(std::string_view working_directory);
 
 // Puts the record on disk, opening `file` on the first call. A failed write is shown by
 // `write_error_text`.

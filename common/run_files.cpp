@@ -56,8 +56,7 @@ std::string temporary_name(const analysis_run& run, std::string_view prefix, int
     return format("%s%5.5d", std::string{prefix}.c_str(), number);
 }
 
-temp_directory_result make_temp_directory(analysis_run& run, std::string_view prefix,
-                                          std::size_t max_length) {
+temp_directory_result make_temp_directory(analysis_run& run, std::string_view prefix) {
     const auto working_directory = dos::current_directory();
     if (!working_directory) {
         run.console.show("Unable to get current working directory");
@@ -66,10 +65,6 @@ temp_directory_result make_temp_directory(analysis_run& run, std::string_view pr
     std::string path;
     for (int attempt = 0; attempt < temporary_numbers; ++attempt) {
         path = dos::add_backslash(*working_directory) + temporary_name(run, prefix, attempt);
-        if (dos::add_backslash(path).size() > max_length) {
-            run.console.show("The path of the working directory is too long for the restart file.\n");
-            break;
-        }
         const auto error = dos::make_directory(path);
         if (!error) {
             return {dos::add_backslash(path), true};

@@ -29,13 +29,12 @@ std::string build_file_path(std::string_view directory, std::string_view file, s
 std::string temporary_name(const analysis_run& run, std::string_view prefix, int attempt = 0);
 
 // Makes `<prefix>NNNNN` in the current directory and gives its path, with a separator at the end.
-// When that fails, or the path would be longer than `max_length`, says so on the screen.
+// When that fails, says so on the screen.
 struct temp_directory_result {
     std::string path;
     bool made = false;
 };
-temp_directory_result make_temp_directory(analysis_run& run, std::string_view prefix,
-                                          std::size_t max_length = std::string::npos);
+temp_directory_result make_temp_directory(analysis_run& run, std::string_view prefix);
 
 // dos::find_files(), with a line on the screen for each file that is passed over.
 dos::search_result find_programs(analysis_run& run, std::string_view pattern);

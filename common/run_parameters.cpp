@@ -83,12 +83,12 @@ parameter_result find_sources(run_parameters& parameters) {
     return parameters.COBOL_directory == parameters.copybook_directory ? same_directories : valid;
 }
 
-parameter_result derive(run_parameters& parameters) {
+parameter_result derive(run_parameters& parameters, working_directory_check usable) {
     if (const auto result = read_record(parameters); result != valid) {
         return result;
     }
     const auto working_directory = dos::current_directory();
-    if (!working_directory) {
+    if (!working_directory || !usable(parameters.record, *working_directory)) {
         return no_current_directory;
     }
     const auto result = parameters.record.project_new ? make_project(parameters, *working_directory)
@@ -102,9 +102,9 @@ parameter_result derive(run_parameters& parameters) {
 
 }  // namespace
 
-run_parameters read_parameter_file() {
+run_parameters read_parameter_file(working_directory_check usable) {
     run_parameters parameters;
-    parameters.result = derive(parameters);
+    parameters.result = derive(parameters, usable);
     return parameters;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "common/prep_parms.h"
 #include "platform/dos/console.h"
@@ -39,9 +40,17 @@ struct run_parameters {
     std::string extension;        // of the chosen program, with its period; may be empty
 };
 
+// Whether the run that the record asks for can work in the working directory.
+using working_directory_check = bool (*)(const prep_parms& record, std::string_view working_directory);
+
+inline bool any_working_directory(const prep_parms&, std::string_view) {
+    return true;
+}
+
 // Reads and checks `kurprep.prs` in the current directory. For Project.New it makes the project's
-// directory there. The first check that fails gives `result`; nothing is shown.
-run_parameters read_parameter_file();
+// directory there. A working directory that `usable` refuses counts as none. The first check that fails
+// gives `result`; nothing is shown.
+run_parameters read_parameter_file(working_directory_check usable = any_working_directory);
 
 // What to tell the user about a result other than `valid`.
 std::string parameter_problem_text(const run_parameters& parameters);

@@ -16,8 +16,13 @@
 namespace kur::prep {
 namespace {
 
+// Every run keeps its temporary directory in the restart record.
+bool has_room_for_restart(const prep_parms&, std::string_view working_directory) {
+    return fits_restart_record(working_directory);
+}
+
 void read_parameters(prep_run& run) {
-    run.parameters = read_parameter_file();
+    run.parameters = read_parameter_file(has_room_for_restart);
     run.log_name = run.parameters.project_name;
     if (run.parameters.result == parameter_result::same_directories) {
         stop_with(run, "Can't have source code and copybooks in same directory.", exit_code::stopped);
@@ -77,7 +82,7 @@ void open_output_files(prep_run& run, dos::access mode) {
 }
 
 void start_new_run(prep_run& run) {
-    const auto directory = make_temp_directory(run, "kur", max_restart_directory);
+    const auto directory = make_temp_directory(run, "kur");
     if (!directory.made) {
         stop_with(run, format("Unable to create temporary directory %s", directory.path.c_str()),
                   exit_code::stopped);
@@ -109,7 +114,7 @@ void resume_run(prep_run& run, const file_positions_rec_prep& positions, std::ve
 void first_pass(prep_run& run) {
     const file_positions_rec_prep positions = read_file_positions_rec(run);
     std::vector<std::string> programs = list_programs(run);
-    // A record that was cut short may name no directory.
+    // A record that names no directory leaves no work files to go on with.
     if (positions.program.empty() || positions.temp_directory.empty()) {
         start_new_run(run);
     } else {

@@ -13,8 +13,13 @@
 namespace kur::parser {
 namespace {
 
+// The tasks of many programs keep their temporary directory in the restart record.
+bool has_room_for_restart(const prep_parms& asked, std::string_view working_directory) {
+    return !(asked.parse_all || asked.parse_group) || fits_restart_record(working_directory);
+}
+
 void read_parms(parser_run& run) {
-    run.parameters = read_parameter_file();
+    run.parameters = read_parameter_file(has_room_for_restart);
     if (run.parameters.result != parameter_result::valid) {
         stop_with(run, parameter_problem_text(run.parameters), exit_code::stopped);
     }

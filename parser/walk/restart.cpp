@@ -76,8 +76,8 @@ void write_restart_rec(parser_run& run, restart_point& restart) {
                        [](const std::string& error) { return write_error_text(".rs2", error); });
 }
 
-void make_run_directory(parser_run& run, std::size_t max_length) {
-    const auto directory = make_temp_directory(run, "kur", max_length);
+void make_run_directory(parser_run& run) {
+    const auto directory = make_temp_directory(run, "kur");
     if (!directory.made) {
         stop_early(run);
     }
@@ -85,13 +85,13 @@ void make_run_directory(parser_run& run, std::size_t max_length) {
 }
 
 void take_run_directory(parser_run& run, const restart_point& restart) {
-    // A record that was cut short may name no directory.
+    // A record that names no directory leaves no work files to go on with.
     if (restart.resumes() && !restart.positions.temp_directory.empty()) {
         run.temp_directory = restart.positions.temp_directory;
         delete_leftovers(run.temp_directory);
         remove_abandoned_sort(run);
     } else {
-        make_run_directory(run, max_restart_directory);
+        make_run_directory(run);
     }
 }
 

@@ -42,8 +42,8 @@ restart_point read_restart_rec(parser_run& run, std::string path);
 // Notes that `current_program_id` is complete. The lengths of view files that are closed are 0.
 void write_restart_rec(parser_run& run, restart_point& restart);
 
-// Makes the run's temporary directory, whose path may have `max_length` characters.
-void make_run_directory(parser_run& run, std::size_t max_length = std::string::npos);
+// Makes the run's temporary directory.
+void make_run_directory(parser_run& run);
 
 // Takes over the temporary directory of the stopped run, without the work files that it left there, or
 // makes a new one.

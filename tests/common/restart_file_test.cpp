@@ -28,5 +28,12 @@ TEST(restart_file, is_deleted_when_it_cannot_be_written) {
     EXPECT_FALSE(std::filesystem::is_symlink("PAY.rs1"));
 }
 
+// The record keeps 80 characters of `<working directory>/kurNNNNN/`.
+TEST(restart_file, has_room_for_a_working_directory_of_70_characters) {
+    EXPECT_TRUE(fits_restart_record(std::string(70, 'd')));
+    EXPECT_TRUE(fits_restart_record(std::string(70, 'd') + '/'));
+    EXPECT_FALSE(fits_restart_record(std::string(71, 'd')));
+}
+
 }  // namespace
 }  // namespace kur::test

@@ -27,19 +27,6 @@ TEST(make_temp_directory, gives_another_directory_each_time) {
     }
 }
 
-TEST(make_temp_directory, refuses_a_path_that_is_too_long) {
-    logged_run test;
-    const std::size_t length = test.work.path("kur12345/").size();
-    const texts before = names_in(".");
-    EXPECT_FALSE(make_temp_directory(test.run, "kur", length - 1).made);
-    EXPECT_THAT(test.console.screen,
-                MatchesRegex("The path of the working directory is too long for the restart file.\n"
-                             "Unable to create temporary directory for " +
-                             test.work.path("kur[0-9]{5}")));
-    EXPECT_EQ(names_in("."), before);
-    EXPECT_TRUE(make_temp_directory(test.run, "kur", length).made);
-}
-
 TEST(find_programs, names_each_file_that_it_passes_over) {
     logged_run test;
     write_file("src/short.cbl", "");

@@ -163,16 +163,22 @@ TEST(preprocessor, an_empty_directory_makes_no_project) {
     EXPECT_THAT(temporary_directories(), IsEmpty());
 }
 
-TEST(preprocessor, refuses_a_temporary_directory_that_the_restart_record_cannot_hold) {
+TEST(preprocessor, refuses_a_working_directory_that_the_restart_record_cannot_hold) {
     const workspace work;
     add_application(work);
     // With "/kurNNNNN/" that makes 81 characters.
-    const std::string deep = work.path(std::string(71 - work.path("").size(), 'd'));
-    fs::create_directory(deep);
-    fs::current_path(deep);
-    const run_result result = run_program("kurprep", work.new_project());
-    EXPECT_THAT(result.screen, HasSubstr("Unable to create temporary directory " + deep + "/kur"));
-    EXPECT_EQ(result.exit_code, 1);
+    fs::current_path(work.make_directory_of_length(71));
+    write_parameters(work.new_project());
+    const auto before = tree_of(work.path(""));
+    const run_result refused = run_program("kurprep", work.new_project());
+    EXPECT_THAT(refused.screen, EndsWith("Unable to get current working directory \n"));
+    EXPECT_EQ(refused.exit_code, 1);
+    EXPECT_EQ(tree_of(work.path("")), before);
+
+    fs::current_path(work.make_directory_of_length(70));
+    fs::copy_file(work.path("kurxmsgs.dat"), "kurxmsgs.dat");
+    EXPECT_EQ(run_program("kurprep", work.new_project()).exit_code, 0);
+    expect_application_project();
 }
 
 TEST(preprocessor, stops_at_an_output_that_cannot_be_opened_and_goes_on_when_it_can) {

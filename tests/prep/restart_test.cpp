@@ -112,13 +112,33 @@ TEST(prep_restart, removes_the_directory_of_the_sort_that_was_killed) {
     EXPECT_TRUE(std::filesystem::exists("srt99999/sortwork.sw1"));
 }
 
-TEST(prep_restart, starts_afresh_from_a_record_that_was_cut_short) {
+TEST(prep_restart, refuses_a_record_that_was_cut_short_and_reads_the_first_of_a_longer_file) {
     const workspace work;
     add_application(work);
     make_project(work);
     const auto undisturbed = project_files();
-    write_file("PAY/PAY.rs1", "BILLING.CBL");
-    EXPECT_EQ(run_kurprep(work.new_project()).exit_code, 0);
+    quit_while_tracing(work);
+    const std::string record = read_file("PAY/PAY.rs1");
+    for (const std::size_t size : {std::size_t{1}, std::size_t{30}, record.size() - 1}) {
+        SCOPED_TRACE(size);
+        write_file("PAY/PAY.rs1", record.substr(0, size));
+        const auto before = tree_of(".");
+        const run_result result = run_kurprep(work.new_project());
+        EXPECT_THAT(
+            result.screen,
+            EndsWith("\nUnable to restart parser.\n\nRESTART ERROR: .rs1  invalid restart file size\n"));
+        EXPECT_EQ(result.exit_code, 255);
+        EXPECT_EQ(tree_of("."), before);
+    }
+
+    // The run goes on in the recorded directory, and so removes it.
+    write_file("PAY/PAY.rs1", record + "of an earlier run");
+    make_project(work);
+    EXPECT_EQ(project_files(), undisturbed);
+    EXPECT_THAT(temporary_directories(), IsEmpty());
+
+    write_file("PAY/PAY.rs1", "");
+    make_project(work);
     EXPECT_EQ(project_files(), undisturbed);
 }
 

@@ -34,6 +34,13 @@ std::string scratch_directory::path(std::string_view relative) const {
     return (root_ / relative).string();
 }
 
+std::string scratch_directory::make_directory_of_length(std::size_t length) const {
+    const std::string directory = path("");
+    const std::string made = directory + std::string(length - directory.size(), 'd');
+    fs::create_directory(made);
+    return made;
+}
+
 void write_file(const fs::path& path, std::string_view contents) {
     fs::create_directories(fs::absolute(path).parent_path());
     std::ofstream{path, std::ios::binary} << contents;
@@ -57,6 +64,19 @@ std::vector<std::string> names_in(const fs::path& directory) {
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+std::map<std::string, std::string> tree_of(const fs::path& directory) {
+    std::map<std::string, std::string> tree;
+    for (const auto& entry : fs::recursive_directory_iterator{directory}) {
+        const std::string name = fs::relative(entry.path(), directory).string();
+        if (entry.is_directory()) {
+            tree[name + '/'];
+        } else {
+            tree[name] = read_file(entry.path());
+        }
+    }
+    return tree;
 }
 
 std::vector<std::string> lines_of(std::string_view text) {

@@ -1,7 +1,9 @@
 // A short-named temporary directory that is the current directory while it lives, and files in it.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +20,9 @@ public:
     // The absolute path of something inside.
     std::string path(std::string_view relative) const;
 
+    // Makes a directory inside whose absolute path has `length` characters, and gives that path.
+    std::string make_directory_of_length(std::size_t length) const;
+
 private:
     std::filesystem::path root_;
     std::filesystem::path earlier_;
@@ -31,6 +36,10 @@ std::string read_file(const std::filesystem::path& path);
 
 // The names in a directory, ascending.
 std::vector<std::string> names_in(const std::filesystem::path& directory);
+
+// Everything below a directory by its relative path: each file with its contents, and each directory,
+// with a separator at the end of its path, with nothing.
+std::map<std::string, std::string> tree_of(const std::filesystem::path& directory);
 
 std::vector<std::string> lines_of(std::string_view text);
 

@@ -125,6 +125,24 @@ TEST_F(expander_test, stops_without_a_task_or_a_main_program) {
     expect_stop(parms, 1, "Can't have source code and copybooks in same directory. \n");
 }
 
+TEST_F(expander_test, refuses_a_working_directory_that_the_restart_record_cannot_hold) {
+    add_member("A");
+    // With "/kurNNNNN/" that makes 81 characters.
+    std::filesystem::current_path(work.make_directory_of_length(71));
+    for (const prep_parms& parms : {work.parse_all(), work.parse_group()}) {
+        SCOPED_TRACE(parms.parse_all ? "all programs" : "group");
+        write_parameters(parms);
+        const auto before = tree_of(work.path(""));
+        expect_stop(parms, 1, "Unable to get current working directory \n");
+        EXPECT_EQ(tree_of(work.path("")), before);
+    }
+
+    // One program needs no restart record.
+    std::filesystem::copy_file(work.path("kurxmsgs.dat"), "kurxmsgs.dat");
+    EXPECT_EQ(run_kurexp(work.parse_one("A")).exit_code, 0);
+    EXPECT_EQ(read_messages(work.path("PAY/A")), lines{"DATA0008 50 BAD"});
+}
+
 TEST_F(expander_test, stops_without_usable_project_files) {
     write_file("PAY/PAY.prg", "TOO-LONG9\nA\n");
     EXPECT_THAT(run_kurexp(work.parse_one("A")).screen,

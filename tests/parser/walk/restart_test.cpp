@@ -3,6 +3,7 @@
 #include <map>
 
 #include "parser/walk/expander.h"
+#include "parser/walk/restart.h"
 #include "tests/parser/view_text.h"
 #include "tests/support/child_process.h"
 #include "tests/support/scripted_console.h"
@@ -17,6 +18,14 @@ using testing::Not;
 
 // Only the second of the three main programs has a procedure to trace, in the program that it calls.
 const std::string in_second_program = "TRACING PROCEDURES";
+
+// A whole record, with nothing written by then.
+std::string restart_record(const std::string& program, const std::string& temp_directory = {}) {
+    parser::file_positions_rec positions;
+    positions.program = program;
+    positions.temp_directory = temp_directory;
+    return positions.encode();
+}
 
 class restart_test : public testing::Test {
 protected:
@@ -170,25 +179,43 @@ TEST_F(restart_test, refuses_to_go_on_behind_the_last_program_or_an_unknown_one)
         {work.parse_group(), "GONE", "\nUnable to find restart program GONE" + in_group},
     };
     for (const auto& [parms, program, text] : refusals) {
-        write_file(parms.parse_all ? "PAY/PAY.rs2" : "grp/GROUP/PAY.rs2", program);
+        write_file(parms.parse_all ? "PAY/PAY.rs2" : "grp/GROUP/PAY.rs2", restart_record(program));
         expect_failure(run_kurexp(parms), 1, text);
     }
 }
 
-TEST_F(restart_test, takes_a_short_record_as_far_as_it_goes) {
-    for (const std::string record : {"B", ""}) {
-        write_file("PAY/PAY.rs2", record);
-        const run_result result = run_kurexp(work.parse_all());
-        EXPECT_EQ(result.exit_code, 0);
-        EXPECT_THAT(result.screen, Not(HasSubstr("Unable")));
-        EXPECT_EQ(fs::exists("PAY/B.dat"), record.empty());
-        EXPECT_TRUE(fs::exists("PAY/C.dat"));
+TEST_F(restart_test, refuses_a_record_that_was_cut_short) {
+    for (const prep_parms& parms : {work.parse_all(), work.parse_group()}) {
+        SCOPED_TRACE(parms.parse_all ? "all programs" : "group");
+        const std::string path = parms.parse_all ? "PAY/PAY.rs2" : "grp/GROUP/PAY.rs2";
+        quit_in_second_program(parms);
+        const std::string record = read_file(path);
+        for (const std::size_t size : {std::size_t{1}, record.size() - 1}) {
+            write_file(path, record.substr(0, size));
+            const auto before = tree_of(".");
+            expect_failure(run_kurexp(parms), 255,
+                           "\nUnable to restart parser.\n\nRESTART ERROR: .rs2  invalid restart file size\n");
+            EXPECT_EQ(tree_of("."), before);
+        }
+        write_file(path, record);
+        EXPECT_EQ(run_kurexp(parms).exit_code, 0);
     }
+}
+
+TEST_F(restart_test, reads_the_first_record_of_a_longer_file_and_none_of_an_empty_one) {
+    expect_recovery([](const prep_parms& parms) {
+        quit_in_second_program(parms);
+        const std::string path = parms.parse_all ? "PAY/PAY.rs2" : "grp/GROUP/PAY.rs2";
+        write_file(path, read_file(path) + "of an earlier run");
+    });
+    write_file("PAY/PAY.rs2", "");
+    EXPECT_EQ(run_kurexp(work.parse_all()).exit_code, 0);
+    EXPECT_TRUE(fs::exists("PAY/A.dat") && fs::exists("PAY/B.dat") && fs::exists("PAY/C.dat"));
 }
 
 TEST_F(restart_test, deletes_nothing_in_a_directory_that_is_not_its_own) {
     write_file("mine/NOTES.TMP", "");
-    write_file("PAY/PAY.rs2", "B" + std::string(12, '\0') + work.path("mine/"));
+    write_file("PAY/PAY.rs2", restart_record("B", work.path("mine/")));
     const run_result result = run_kurexp(work.parse_all());
     EXPECT_EQ(result.exit_code, 0);
     EXPECT_THAT(result.screen,
