@@ -201,18 +201,33 @@ void take_division_header(statement_reader& reader) {
 
 // ---- Statements that may stand anywhere ----
 
-// The COPY statement goes behind whatever the statement in hand already holds.
+// Whether the word opens or closes a pseudo-text: "==" stands in it an odd number of times.
+bool toggles_pseudo_text(std::string_view word) {
+    bool toggles = false;
+    for (auto at = word.find("=="); at != npos; at = word.find("==", at + 2)) {
+        toggles = !toggles;
+    }
+    return toggles;
+}
+
+// The COPY statement goes behind whatever the statement in hand already holds, and ends at the first
+// period outside pseudo-text.
 gathered gather_COPY(statement_reader& reader) {
     const std::size_t start = reader.statement_buffer.size();
-    do {
+    bool in_pseudo_text = false;
+    for (;;) {
         const auto word = next_word(reader);
         if (word.empty()) {
             reader.statement_buffer.clear();
             return gathered::member_end;
         }
+        in_pseudo_text = in_pseudo_text != toggles_pseudo_text(word);
+        const bool ends = !in_pseudo_text && ends_sentence(word);
         append_token(reader, word);
-    } while (!reader.statement_buffer.ends_with(". ") ||
-             !find_sentence_end(std::string_view{reader.statement_buffer}.substr(start)));
+        if (ends) {
+            break;
+        }
+    }
     reader.copy_statement = start;
     save_line_if_word_follows(reader);
     return gathered::statement;
@@ -607,17 +622,6 @@ void replace_in_statement(statement_reader& reader) {
     if (reader.copy_statement) {
         reader.copy_statement = front->size();
     }
-}
-
-std::optional<std::size_t> find_sentence_end(std::string_view text) {
-    bool in_pseudo_text = false;
-    std::size_t start = 0;
-    for (auto at = text.find("=="); at != npos; at = text.find("==", start)) {
-        in_pseudo_text = !in_pseudo_text;
-        start = at + 2;
-    }
-    const auto end = text.find(". ", start);
-    return in_pseudo_text || end == npos ? std::nullopt : std::optional{end};
 }
 
 }  // namespace kur

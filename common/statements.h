@@ -27,7 +27,4 @@ bool read_statement(statement_reader& reader);
 // stays as it was and is dropped once it is complete (DATA 47).
 void replace_in_statement(statement_reader& reader);
 
-// Where the ". " that ends the sentence stands, unless a pseudo-text is still open.
-std::optional<std::size_t> find_sentence_end(std::string_view text);
-
 }  // namespace kur
