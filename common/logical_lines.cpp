@@ -104,8 +104,8 @@ bool read_logical_line(statement_reader& reader) {
 
     line_builder builder{member};
     std::size_t length = 0;
-    member.line_breaks_off = false;
     do {
+        // Lines behind the place where the logical line breaks off are still written and counted.
         write_exp_line(reader);
         length += line.size();
         if (!member.line_breaks_off && length > max_logical_line) {
