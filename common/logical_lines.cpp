@@ -105,32 +105,29 @@ bool read_logical_line(statement_reader& reader) {
     line_builder builder{member};
     std::size_t length = 0;
     do {
+        // Lines behind the place where the logical line breaks off are still written and counted.
         write_exp_line(reader);
         length += line.size();
-        if (length > max_logical_line) {
-            report_overflow(reader);
-            return false;
+        if (!member.line_breaks_off && length > max_logical_line) {
+            report_line(reader, data_problem::too_long, "buffer overflow");
+            member.line_breaks_off = true;
         }
-        builder.append_line(line);
+        if (!member.line_breaks_off) {
+            builder.append_line(line);
+        }
         member.end_of_member_flag = !read_source_line(reader);
     } while (!member.end_of_member_flag && is_continuation(line));
 
-    if (builder.has_open_literal()) {
+    if (builder.has_open_literal() && !member.line_breaks_off) {
         // The paragraphs of the IDENTIFICATION DIVISION are prose, apostrophes and all.
-        if (reader.division_state != division::identification) {
+        if (reader.division_state == division::identification) {
+            builder.keep_open_literal_as_text();
+        } else {
             report_line(reader, data_problem::open_literal, "unknown literal ");
-            reader.statement_buffer.clear();
-            return false;
+            member.line_breaks_off = true;
         }
-        builder.keep_open_literal_as_text();
     }
     return true;
-}
-
-void report_overflow(statement_reader& reader) {
-    report_line(reader, data_problem::too_long, "buffer overflow");
-    reader.statement_buffer.clear();
-    reader.copy_statement.reset();
 }
 
 }  // namespace kur

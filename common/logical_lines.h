@@ -6,14 +6,13 @@
 
 namespace kur {
 
-// Fills the member's `logical_line_buffer`. False at the member's end, and when the line is too long
-// (DATA 47) or leaves a literal open (DATA 17); those two also empty the statement in hand.
+// Fills the member's `logical_line_buffer`. False at the member's end.
+//
+// A line that grows too long (DATA 47) or leaves a literal open (DATA 17) breaks off there: it holds
+// the text in front of that place, and the rest of it, continuation lines and all, is lost.
 //
 // A logical line is numbered with `line_number` as it stands when the line is begun. That includes the
 // line itself only when it was read ahead, so a program's first line is 0 and its second 2.
 bool read_logical_line(statement_reader& reader);
-
-// Reports DATA 47 and empties the statement in hand.
-void report_overflow(statement_reader& reader);
 
 }  // namespace kur

@@ -58,6 +58,7 @@ struct CALL_save_member_info {
     int logical_line_number = 0;
     area logical_line_area = area::B;
     std::size_t pending_token = 0;  // where the unused words of the logical line begin
+    bool line_breaks_off = false;   // behind its words, at an open literal or too great a length
     literal_list literals;
 
     int saved_line = 0;  // the line of the next statement, when that is already known
@@ -96,6 +97,7 @@ struct statement_reader {
     std::optional<std::size_t> copy_statement;  // where a COPY statement begins in it
     area area_flag = area::B;                   // in the PROCEDURE DIVISION, A marks a procedure name
     area previous_area_flag = area::B;
+    bool statement_dropped = false;  // after DATA 17 or 47: it is not handed out, and reading goes on
 };
 
 // A DATA message about the statement in hand.

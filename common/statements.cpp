@@ -10,7 +10,7 @@
 namespace kur {
 namespace {
 
-// The index that a statement's last character may have before a further word is refused.
+// The index that a statement's last character may have before a further word makes it too long.
 constexpr std::size_t statement_limit = 6320;
 
 enum class gathered {
@@ -72,10 +72,18 @@ std::string_view pending_word(statement_reader& reader) {
     return line.substr(start, end - start);
 }
 
-// The next word, from a further line if need be; empty when the member has ended.
+// The next word, from a further line if need be. Empty when the member has ended, and where a line
+// breaks off: the statement in hand is then dropped, and the next line begins another.
 std::string_view next_word(statement_reader& reader) {
     auto word = pending_word(reader);
-    while (word.empty() && read_logical_line(reader)) {
+    while (word.empty()) {
+        if (std::exchange(reader.member->line_breaks_off, false)) {
+            reader.statement_dropped = true;
+            break;
+        }
+        if (!read_logical_line(reader)) {
+            break;
+        }
         word = pending_word(reader);
     }
     return word;
@@ -89,18 +97,20 @@ void drop_line(statement_reader& reader) {
     reader.member->pending_token = reader.member->logical_line_buffer.size();
 }
 
+// The statement in hand is dropped once it is complete.
+void report_overflow(statement_reader& reader) {
+    report_line(reader, data_problem::too_long, "buffer overflow");
+    reader.statement_dropped = true;
+}
+
+// A statement that grows too long is still gathered to its end, so that reading goes on behind it.
 void append_token(statement_reader& reader, std::string_view word) {
+    if (reader.statement_buffer.size() > statement_limit + 1 && !reader.statement_dropped) {
+        report_overflow(reader);
+    }
     reader.statement_buffer += word;
     reader.statement_buffer += ' ';
     drop_token(reader, word);
-}
-
-bool check_statement_length(statement_reader& reader) {
-    if (reader.statement_buffer.size() > statement_limit + 1) {
-        report_overflow(reader);
-        return false;
-    }
-    return true;
 }
 
 void take_statement_line(statement_reader& reader) {
@@ -191,18 +201,33 @@ void take_division_header(statement_reader& reader) {
 
 // ---- Statements that may stand anywhere ----
 
-// The COPY statement goes behind whatever the statement in hand already holds.
+// Whether the word opens or closes a pseudo-text: "==" stands in it an odd number of times.
+bool toggles_pseudo_text(std::string_view word) {
+    bool toggles = false;
+    for (auto at = word.find("=="); at != npos; at = word.find("==", at + 2)) {
+        toggles = !toggles;
+    }
+    return toggles;
+}
+
+// The COPY statement goes behind whatever the statement in hand already holds, and ends at the first
+// period outside pseudo-text.
 gathered gather_COPY(statement_reader& reader) {
     const std::size_t start = reader.statement_buffer.size();
-    do {
+    bool in_pseudo_text = false;
+    for (;;) {
         const auto word = next_word(reader);
-        if (word.empty() || !check_statement_length(reader)) {
+        if (word.empty()) {
             reader.statement_buffer.clear();
             return gathered::member_end;
         }
+        in_pseudo_text = in_pseudo_text != toggles_pseudo_text(word);
+        const bool ends = !in_pseudo_text && ends_sentence(word);
         append_token(reader, word);
-    } while (!reader.statement_buffer.ends_with(". ") ||
-             !find_sentence_end(std::string_view{reader.statement_buffer}.substr(start)));
+        if (ends) {
+            break;
+        }
+    }
     reader.copy_statement = start;
     save_line_if_word_follows(reader);
     return gathered::statement;
@@ -211,7 +236,7 @@ gathered gather_COPY(statement_reader& reader) {
 gathered gather_EXEC_block(statement_reader& reader) {
     for (;;) {
         const auto word = next_word(reader);
-        if (word.empty() || !check_statement_length(reader)) {
+        if (word.empty()) {
             return gathered::member_end;
         }
         append_token(reader, word);
@@ -240,7 +265,7 @@ gathered gather_entry(statement_reader& reader) {
             drop_token(reader, word);
             return gathered::statement;
         }
-        if (word.empty() || !check_statement_length(reader)) {
+        if (word.empty()) {
             return gathered::member_end;
         }
         append_token(reader, word);
@@ -322,9 +347,20 @@ gathered skip_words(statement_reader& reader, Decide decide) {
     return gathered::member_end;
 }
 
+// DECLARATIVES and a NOTE paragraph are no statements: they are passed over whole, whatever line breaks
+// off within them.
+template <class Decide>
+gathered skip_region(statement_reader& reader, Decide decide) {
+    gathered skipped = skip_words(reader, decide);
+    while (skipped == gathered::member_end && std::exchange(reader.statement_dropped, false)) {
+        skipped = skip_words(reader, decide);
+    }
+    return skipped;
+}
+
 gathered skip_DECLARATIVES(statement_reader& reader) {
     std::optional<int> line_of_END;
-    return skip_words(reader, [&](std::string_view word) {
+    return skip_region(reader, [&](std::string_view word) {
         const int line = reader.member->logical_line_number;
         const bool ends = line_of_END == line && word.starts_with("DECLARATIVES");
         line_of_END = word == "END" ? std::optional{line} : std::nullopt;
@@ -336,7 +372,7 @@ gathered skip_DECLARATIVES(statement_reader& reader) {
 gathered skip_NOTE(statement_reader& reader) {
     if (reader.area_flag == area::A || reader.previous_area_flag == area::A) {
         reader.area_flag = area::B;
-        return skip_words(reader, [&](std::string_view word) {
+        return skip_region(reader, [&](std::string_view word) {
             if (ends_sentence(word)) {
                 reader.statement_buffer.clear();
             }
@@ -436,9 +472,6 @@ gathered gather_operands(statement_reader& reader, COBOL_verb verb) {
             drop_token(reader, word);
             return gathered::statement;
         }
-        if (!check_statement_length(reader)) {
-            break;
-        }
         append_token(reader, word);
         if (ends_sentence(word)) {
             return gathered::statement;
@@ -532,9 +565,7 @@ gathered finish_statement(statement_reader& reader) {
             return gathered::nothing;
         }
     }
-    if (!replace_in_statement(reader)) {
-        return gathered::member_end;
-    }
+    replace_in_statement(reader);
     if (reader.verb_class == language::CICS || reader.verb_class == language::SQL) {
         classify_EXEC_statement(reader);
     }
@@ -564,16 +595,19 @@ bool read_statement(statement_reader& reader) {
     while (outcome == gathered::nothing) {
         reset_statement(reader);
         outcome = gather(reader);
-        if (outcome == gathered::statement) {
+        if (outcome == gathered::statement && !reader.statement_dropped) {
             outcome = finish_statement(reader);
+        }
+        if (std::exchange(reader.statement_dropped, false)) {
+            outcome = gathered::nothing;
         }
     }
     return outcome == gathered::statement;
 }
 
-bool replace_in_statement(statement_reader& reader) {
+void replace_in_statement(statement_reader& reader) {
     if (reader.member->REPLACING_list.empty()) {
-        return true;
+        return;
     }
     // In two parts, so that the start of a COPY statement is still known afterwards.
     const std::string_view text = reader.statement_buffer;
@@ -582,24 +616,12 @@ bool replace_in_statement(statement_reader& reader) {
     const auto COPY_text = apply_REPLACING(text.substr(split), *reader.member);
     if (!front || !COPY_text) {
         report_overflow(reader);
-        return false;
+        return;
     }
     reader.statement_buffer = *front + *COPY_text;
     if (reader.copy_statement) {
         reader.copy_statement = front->size();
     }
-    return true;
-}
-
-std::optional<std::size_t> find_sentence_end(std::string_view text) {
-    bool in_pseudo_text = false;
-    std::size_t start = 0;
-    for (auto at = text.find("=="); at != npos; at = text.find("==", start)) {
-        in_pseudo_text = !in_pseudo_text;
-        start = at + 2;
-    }
-    const auto end = text.find(". ", start);
-    return in_pseudo_text || end == npos ? std::nullopt : std::optional{end};
 }
 
 }  // namespace kur

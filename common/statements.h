@@ -16,14 +16,15 @@ namespace kur {
 
 // Makes the next statement of the current member the statement in hand. False when the member has
 // ended; `statement_buffer` then holds the words of a statement that was not finished, if any. Reading
-// also ends, with a message, at END PROGRAM, at an open literal and at text that is too long.
+// also ends, with a message, at END PROGRAM.
+//
+// A statement is dropped, and reading goes on behind it, when its line breaks off (DATA 17 or 47): the
+// next line begins another statement. So is a statement that grows too long (DATA 47), once it is
+// complete.
 bool read_statement(statement_reader& reader);
 
-// Applies the current member's REPLACING pairs to the statement in hand. False, after DATA 47, when
-// they make it too long.
-bool replace_in_statement(statement_reader& reader);
-
-// Where the ". " that ends the sentence stands, unless a pseudo-text is still open.
-std::optional<std::size_t> find_sentence_end(std::string_view text);
+// Applies the current member's REPLACING pairs to the statement in hand. When they make it too long, it
+// stays as it was and is dropped once it is complete (DATA 47).
+void replace_in_statement(statement_reader& reader);
 
 }  // namespace kur

@@ -47,6 +47,20 @@ TEST(COPY, lets_a_statement_and_its_literals_run_across_either_end_of_the_member
     expect_statements(division::procedure, cases);
 }
 
+TEST(COPY, reads_on_in_the_member_behind_a_literal_that_is_left_open) {
+    const reading_case cases[] = {
+        {"    COPY M. GOBACK.",
+         {"MOVE A TO B", "GOBACK"},
+         {"DATA0017 unknown literal"},
+         {{"M", "DISPLAY\n'OPEN\nMOVE A TO B."}}},
+        {"    DISPLAY 'A' COPY M. GOBACK.",
+         {"MOVE A TO B", "GOBACK"},
+         {"DATA0017 unknown literal"},
+         {{"M", "'OPEN\nMOVE A TO B."}}},
+    };
+    expect_statements(division::procedure, cases);
+}
+
 TEST(COPY, skips_a_member_that_is_missing_or_already_open) {
     const reading_case cases[] = {
         {"01 A VALUE 'X' COPY NONE. 01 B.", {"01 A VALUE <X>", "01 B"}, {"FILE0001 NONE.cpy"}},
@@ -118,12 +132,21 @@ TEST(REPLACING, that_is_malformed_is_reported_and_not_applied) {
     }
 }
 
+// The statement that grows too long is dropped, also when it runs across the end of the member, and is
+// reported once, also when it was too long before it was replaced in.
 TEST(REPLACING, cannot_grow_a_statement_without_limit) {
+    const std::string COPY = "COPY M REPLACING\n" + repeated("A BY ==A A A A==\n", 30) + ".";
+    const std::string too_long = "01 A VALUE\n" + repeated("1 2 3 4 5 6 7 8 9\n", 400) + ".";
     const reading_case cases[] = {
-        {"COPY M REPLACING\n" + repeated("A BY ==A A A A==\n", 30) + ". 01 AFTER.",
-         {"01 AFTER"},
+        {COPY + " 01 AFTER.", {"01 B", "01 AFTER"}, {"DATA0047 buffer overflow"}, {{"M", "01 A.\n01 B."}}},
+        {COPY + " PIC X. 01 AFTER.",
+         {"01 B", "01 AFTER"},
          {"DATA0047 buffer overflow"},
-         {{"M", "01 A.\n01 B."}}},
+         {{"M", "01 B.\n01 A"}}},
+        {"COPY M REPLACING X BY Y. 01 AFTER.",
+         {"01 B", "01 AFTER"},
+         {"DATA0047 buffer overflow"},
+         {{"M", too_long + "\n01 B."}}},
     };
     expect_statements(division::storage, cases);
 }

@@ -10,6 +10,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::FieldsAre;
+using testing::HasSubstr;
 
 TEST(statements, end_at_a_period_or_where_the_next_verb_begins) {
     const reading_case cases[] = {
@@ -53,6 +54,20 @@ TEST(statements, leave_out_what_is_not_analysed) {
         {"    IF A EXIT ELSE MOVE A TO B.", {"IF A", "ELSE", "MOVE A TO B"}},
         {"    EXEC DLI GU SEGMENT(A)\n    END-EXEC. GOBACK.", {"GOBACK"}},
         {"    GOBACK.\nEND PROGRAM X.\nP.", {"GOBACK"}, {"DATA0054 PROGRAM"}},
+    };
+    expect_statements(division::procedure, cases);
+}
+
+// A NOTE sentence is dropped with the line that leaves a literal open, like any statement.
+TEST(statements, leave_out_DECLARATIVES_and_a_NOTE_paragraph_whole_whatever_breaks_off_there) {
+    const reading_case cases[] = {
+        {"DECLARATIVES.\nD SECTION.\n    DISPLAY 'OPEN\n    MOVE A TO B.\nEND DECLARATIVES.\nP.",
+         {"P:"},
+         {"DATA0017 unknown literal"}},
+        {"P. NOTE IT\n    DOESN'T\n    DO MUCH.\nQ.\n    GOBACK.",
+         {"P:", "Q:", "GOBACK"},
+         {"DATA0017 unknown literal"}},
+        {"    GOBACK. NOTE IT'S\n    MOVE A TO B.", {"GOBACK", "MOVE A TO B"}, {"DATA0017 unknown literal"}},
     };
     expect_statements(division::procedure, cases);
 }
@@ -123,16 +138,22 @@ TEST(statements, take_a_further_word_up_to_6320_characters) {
     replace_char(longest, ' ', '\n');
     const reading_case cases[] = {
         {words + "Z.", {longest}},
-        {"A" + words + "Z.\nGOBACK.", {}, {"DATA0047 buffer overflow"}},
+        {"A" + words + "Z.\nGOBACK.", {"GOBACK"}, {"DATA0047 buffer overflow"}},
     };
     expect_statements(division::storage, cases);
 
+    // A statement that is longer is dropped, up to where it would have ended.
     const reading_case too_long[] = {
-        {words + "Y Z.\nGOBACK.", {}, {"DATA0047 buffer overflow"}},
-        {"EXEC SQL " + words + "END-EXEC.", {}, {"DATA0047 buffer overflow"}},
-        {"COPY M " + words + "Z.", {}, {"DATA0047 buffer overflow"}},
+        {words + "Y Z\n    W.\nGOBACK.", {"GOBACK"}, {"DATA0047 buffer overflow"}},
+        {"EXEC SQL " + words + "END-EXEC.\nGOBACK.", {"GOBACK"}, {"DATA0047 buffer overflow"}},
+        {"COPY M " + words + "Z.\nGOBACK.", {"GOBACK"}, {"DATA0047 buffer overflow"}},
     };
     expect_statements(division::procedure, too_long);
+
+    // The message counts the lines up to the one read ahead of Z, where the limit is passed.
+    reading program{fixed_format(too_long[0].source)};
+    program.read_all();
+    EXPECT_THAT(program.log(), HasSubstr("\tLine Number: 634\n"));
 }
 
 TEST(division_headers, only_ever_advance_the_state) {

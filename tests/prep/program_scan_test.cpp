@@ -125,6 +125,26 @@ PROCEDURE DIVISION.)");
     EXPECT_THAT(read_messages("PAY/PAY"), ElementsAre("DATA0031 COPY OUTER", "FILE0001 GONE.cpy"));
 }
 
+// The first pass finds the CALL behind the open literals, and the second pass the file.
+TEST(program_scan, both_passes_go_on_behind_a_statement_that_leaves_a_literal_open) {
+    const workspace work;
+    work.add_program("SUB", "PROCEDURE DIVISION.");
+    work.add_program("MAIN", R"(
+ENVIRONMENT DIVISION.
+    SELECT A ASSIGN TO 'OPEN
+    SELECT B ASSIGN TO AFTER.
+DATA DIVISION.
+01  ALPHA PIC X(40) VALUE "A+0B-1C*2D/3E=4FL5G,6H;7I.8J123456789"
+-    ""9K(L)M>N<O PQRSTUVWXYZ".
+PROCEDURE DIVISION.
+    CALL 'SUB'.)");
+    make_project(work);
+    EXPECT_THAT(pairs_of("PAY/mainprog.mpg"), ElementsAre("MAIN MAIN", "SUB MAIN"));
+    EXPECT_THAT(records_of("PAY/pdifile.pdi", 17), ElementsAre("MAIN    AFTER    "));
+    EXPECT_THAT(records_of("PAY/PAY.prg", 19), ElementsAre("MAIN              \n", "MAIN     AFTER    \n"));
+    EXPECT_EQ(read_messages("PAY/PAY"), texts(4, "DATA0017 unknown literal"));
+}
+
 TEST(program_scan, a_message_names_the_copybook_only_inside_it) {
     const workspace work;
     work.add_copybook("OPENS", "    OPEN INPUT INSIDE.");

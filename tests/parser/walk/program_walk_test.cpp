@@ -191,6 +191,34 @@ TEST(program_walk, reports_programs_that_end_too_soon) {
     EXPECT_EQ(temporary_directories(), lines{});
 }
 
+// The first line's closing quote stands in column 72, so its continuation line leaves a literal open. Each
+// statement that holds an open literal is dropped, in the program and in its copybook, the last statement
+// of the program too, and all the rest is analysed.
+TEST(program_walk, goes_on_behind_a_statement_that_leaves_a_literal_open) {
+    const workspace work;
+    work.add_program("MAIN", R"(
+DATA DIVISION.
+WORKING-STORAGE SECTION.
+01  ALPHA PIC X(40) VALUE "A+0B-1C*2D/3E=4FL5G,6H;7I.8J123456789"
+-    ""9K(L)M>N<O PQRSTUVWXYZ".
+COPY BOOK.
+PROCEDURE DIVISION.
+FIRST-ONE.
+    PERFORM LAST-ONE
+    MOVE 'OPEN TO BETA.
+    MOVE GAMMA TO BETA.
+LAST-ONE.
+    DISPLAY 'OPEN)");
+    work.add_copybook("BOOK", "01 BETA PIC X.\n01 DELTA PIC X VALUE 'OPEN.\n01 GAMMA PIC X.");
+    analyse(work);
+    EXPECT_EQ(element_names(),
+              (lines{"BOOK", "BETA", "GAMMA", "MAIN", "FIRST-ONE", "_FIRST-ONE", "LAST-ONE", "_LAST-ONE"}));
+    EXPECT_THAT(relations({"P2", "FO"}),
+                testing::UnorderedElementsAre("P2 FIRST-ONE LAST-ONE", "P2 _FIRST-ONE _LAST-ONE",
+                                              "FO FIRST-ONE BETA"));
+    EXPECT_EQ(read_messages(MAIN), lines(4, "DATA0017 unknown literal"));
+}
+
 TEST(program_walk, credits_each_element_to_its_copybook) {
     const workspace work;
     work.add_program("MAIN", R"(
