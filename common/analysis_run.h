@@ -13,6 +13,7 @@
 #include "common/expanded_source.h"
 #include "platform/dos/console.h"
 #include "platform/dos/file.h"
+#include "platform/dos/memory.h"
 
 namespace kur {
 
@@ -70,10 +71,13 @@ bool confirm_quit(dos::console& console);
 // Each level costs stack and, for a copybook, an open file; this many are safe for both.
 inline constexpr int max_nesting_depth = 900;
 
-// Counts one level of COPY or CALL nesting for as long as it lives.
+// Counts one level of COPY or CALL nesting for as long as it lives, and makes sure of the stack for it.
 class nesting_level {
 public:
-    explicit nesting_level(analysis_run& run) : depth_{run.nesting_depth} { ++depth_; }
+    explicit nesting_level(analysis_run& run) : depth_{run.nesting_depth} {
+        dos::reserve_stack();
+        ++depth_;
+    }
     nesting_level(const nesting_level&) = delete;
     nesting_level& operator=(const nesting_level&) = delete;
     ~nesting_level() { --depth_; }

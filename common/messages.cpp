@@ -2,6 +2,7 @@
 
 #include "common/text.h"
 #include "platform/dos/directory.h"
+#include "platform/dos/memory.h"
 #include "platform/dos/path.h"
 
 namespace kur {
@@ -64,6 +65,12 @@ void report(analysis_run& run, const message& raised) {
     stop_early(run);
 }
 
+// When there is no memory even for MEMO 1.
+int end_without_memory(analysis_run& run) {
+    run.console.show("\nOut of memory.\n");
+    return static_cast<int>(exit_code::stopped);
+}
+
 }  // namespace
 
 void data_message(analysis_run& run, data_problem number, const source_place& place,
@@ -118,18 +125,22 @@ void clear_explained_flags(analysis_run& run) {
 
 int run_to_end(analysis_run& run, const char* program, const std::function<void()>& body) {
     dos::forget_directories();
+    const dos::memory_reserve reserve;
+    // Not thrown: an exception may need the very memory that is missing.
+    if (!reserve.held()) {
+        return end_without_memory(run);
+    }
     try {
         try {
             allocating(program, body);
         } catch (const out_of_memory& failure) {
-            // Unwinding has given back most of the memory, so the message is likely to get through.
+            // The reserve and the unwinding have given back memory, so the message is likely to get through.
             memo_message(run, failure.what);
         }
     } catch (const stop& stopped) {
         return static_cast<int>(stopped.code);
     } catch (const std::bad_alloc&) {
-        run.console.show("\nOut of memory.\n");
-        return static_cast<int>(exit_code::stopped);
+        return end_without_memory(run);
     }
     return static_cast<int>(exit_code::normal_end);
 }

@@ -103,7 +103,7 @@ void write_log(analysis_run& run, std::string_view text);
 void clear_explained_flags(analysis_run& run);
 
 // Runs a program's body and gives its exit code. Running out of memory is reported here, under the
-// program's name unless allocating() knows better.
+// program's name unless allocating() knows better; memory is held back for that while the body runs.
 int run_to_end(analysis_run& run, const char* program, const std::function<void()>& body);
 
 }  // namespace kur

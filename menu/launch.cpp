@@ -79,15 +79,16 @@ bool prepare_shell(shell& menu) {
     return menu.parameter_file.is_open() || open_parameter_file(menu);
 }
 
-bool perform_command(shell& menu) {
+std::optional<int> perform_command(shell& menu) {
     if (!std::exchange(menu.command_ready, false) || !check_paths(menu) || !write_parameter_file(menu)) {
-        return false;
+        return std::nullopt;
     }
     information_box(menu, "Launch Backgound Job", "Don't forget! ALT-ENTER to switch out of full screen.");
     if (const auto failure = menu.system.win_exec(pif_of_command(menu))) {
         error_box(menu, "Launch Error", "Unable to start " + failure->name + ": " + failure->reason);
+        return exit_stopped;
     }
-    return true;
+    return exit_normal;
 }
 
 }  // namespace kur::menu

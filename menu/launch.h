@@ -2,6 +2,8 @@
 // Every failure is shown in a box.
 #pragma once
 
+#include <optional>
+
 #include "menu/shell.h"
 
 namespace kur::menu {
@@ -10,8 +12,9 @@ namespace kur::menu {
 // be had, or another instance is running.
 bool prepare_shell(shell& menu);
 
-// Checks the paths of a ready command, writes the record and starts the command's program. True when
-// the record was written, for then the shell's work is done, whether or not the program started.
-bool perform_command(shell& menu);
+// Checks the paths of a ready command, writes the record and starts the command's program. Once the
+// record is written the shell's work is done, whether or not the program started, and the result is
+// the shell's exit code: 1 when the program did not start. Nothing while the shell is to wait.
+std::optional<int> perform_command(shell& menu);
 
 }  // namespace kur::menu

@@ -46,8 +46,8 @@ void on_paint(shell& menu) {
     menu.system.stretch_bitmap(BITMAP_1);
     if (!prepare_shell(menu)) {
         menu.system.post_quit_message(exit_stopped);
-    } else if (perform_command(menu)) {
-        menu.system.post_quit_message(exit_normal);
+    } else if (const auto exit_code = perform_command(menu)) {
+        menu.system.post_quit_message(*exit_code);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/dos/memory.h"
 #include "platform/dos/path.h"
 
 namespace dos {
@@ -31,6 +32,9 @@ std::error_code read_names(listing& into) {
     const std::unique_ptr<DIR, decltype(close)> stream{
         ::opendir(into.directory.empty() ? "." : into.directory.c_str())};
     if (!stream) {
+        if (errno == ENOMEM) {
+            fail_allocation();
+        }
         return outcome(-1);
     }
     for (;;) {
@@ -169,6 +173,9 @@ void forget_directories() {
 std::optional<std::string> current_directory() {
     std::error_code error;
     auto directory = std::filesystem::current_path(error).string();
+    if (error == std::errc::not_enough_memory) {
+        fail_allocation();
+    }
     return error ? std::nullopt : std::optional{std::move(directory)};
 }
 

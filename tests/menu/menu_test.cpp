@@ -197,9 +197,9 @@ TEST_F(menu_test, hints_help_and_exit_write_nothing) {
     EXPECT_EQ(read_file("kurprep.prs"), earlier_record);
 }
 
-TEST_F(menu_test, a_failed_start_is_shown_before_the_shell_ends) {
+TEST_F(menu_test, a_failed_start_is_shown_and_the_shell_ends_with_1) {
     system.start_result = {"TAVLOAD", "No such file or directory"};
-    EXPECT_EQ(run({{id_view_new, {prc}}}).back(),
+    EXPECT_EQ(run({{id_view_new, {prc}}}, 1).back(),
               "stop Launch Error: Unable to start TAVLOAD: No such file or directory");
 }
 

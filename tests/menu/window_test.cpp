@@ -80,6 +80,20 @@ PAY-OUT.
     EXPECT_TRUE(fs::exists("../SALARIES/PAYROLL.dat"));
 }
 
+TEST_F(window_test, ends_with_1_when_the_program_of_the_command_is_missing) {
+    scratch.add_program("PAYROLL", "PROCEDURE DIVISION.\n    STOP RUN.\n");
+    scratch.add_copybook("WAGES", "01  GROSS-PAY PIC 9(5).\n");
+    fs::remove("kurprep");
+
+    process menu = start_menu();
+    user.press(main_window, {"alt+p", "n"});
+    user.press("Create a Project", {"Return"});
+    user.enter(name_dialog, "SALARIES");
+    choose_sources_and_launch();
+    user.press("Launch Error", {"Return"});
+    EXPECT_EQ(menu.finish(), 1);
+}
+
 TEST_F(window_test, waits_through_help_a_cancelled_dialog_and_a_second_instance) {
     process first = start_menu();
     user.press(main_window, {"alt+h", "Return"});

@@ -143,6 +143,32 @@ TEST_F(restart_test, goes_on_after_memory_ran_out) {
     });
 }
 
+TEST_F(restart_test, ends_normally_or_says_that_memory_ran_out_whatever_the_limit) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "The sanitizer cannot start under a memory limit.";
+#endif
+    const std::pair<std::string, prep_parms> programs[] = {{"kurprep", work.new_project()},
+                                                           {"kurexp", work.parse_one("A")}};
+    for (const auto& [program, parms] : programs) {
+        // From the least that lets the program start up to what a whole run needs, memory runs out at
+        // one point of the run after another.
+        bool started = false;
+        run_result result{-1, ""};
+        for (rlim_t limit = 128 << 10; limit < 64 << 20 && result.exit_code != 0; limit += 16 << 10) {
+            fs::remove("PAY/PAY.rs1");  // a run that stopped would be resumed
+            result = run_program(program, parms, {.memory_limit = limit});
+            started = started || result.exit_code != 127;
+            if (started && result.exit_code != 0) {
+                SCOPED_TRACE(program + " in " + std::to_string(limit >> 10) + " KB");
+                EXPECT_EQ(result.exit_code, 1) << result.screen;
+                EXPECT_THAT(result.screen,
+                            testing::AnyOf(HasSubstr("MEMO 0001"), HasSubstr("\nOut of memory.\n")));
+            }
+        }
+        EXPECT_EQ(result.exit_code, 0) << program;
+    }
+}
+
 TEST_F(restart_test, records_the_state_behind_the_last_completed_member) {
     fs::rename("grp/B.CBL", "B.CBL");
     fs::rename("grp/C.CBL", "C.CBL");
