@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
@@ -89,8 +90,22 @@ std::string padded(std::string_view text, std::size_t width);
 // Replaces every `from` by `to`.
 void replace_char(std::string& text, char to, char from);
 
-// Zero-padded to at least six digits, as the view files hold element and line numbers.
-std::string six_digits(int number);
+// A number zero-padded to at least six digits, as the view files hold element and line numbers. Each
+// line of them has several, so the text is kept off the heap.
+class digits_text {
+public:
+    explicit digits_text(int number);
+    operator std::string_view() const { return {characters_.data(), size_}; }
+    char front() const { return characters_[0]; }
+
+private:
+    std::array<char, 20> characters_;
+    std::size_t size_;
+};
+
+inline digits_text six_digits(int number) {
+    return digits_text{number};
+}
 
 // printf into a string.
 [[gnu::format(printf, 1, 2)]] std::string format(const char* layout, ...);

@@ -221,15 +221,22 @@ std::optional<std::string_view> file::read_line(std::size_t limit) {
 }
 
 void file::write(std::string_view bytes) {
-    state_->output += bytes;
-    state_->input = {};
-    state_->position += std::ssize(bytes);
-    if (state_->known_end) {
-        state_->known_end = std::max(*state_->known_end, state_->position);
-    }
-    if (state_->output.size() >= buffer_size) {
+    std::ranges::copy(bytes, write_space(bytes.size()).begin());
+}
+
+std::span<char> file::write_space(std::size_t count) {
+    state& out = *state_;
+    if (out.output.size() + count > buffer_size && !out.output.empty()) {
         flush();
     }
+    const std::size_t start = out.output.size();
+    out.output.resize(start + count);
+    out.input = {};
+    out.position += static_cast<std::int64_t>(count);
+    if (out.known_end) {
+        out.known_end = std::max(*out.known_end, out.position);
+    }
+    return {out.output.data() + start, count};
 }
 
 void file::flush() {
