@@ -79,8 +79,9 @@ std::string with_slashes(std::string_view path) {
 // Directories spelled in two ways have two listings; a change is made known to both.
 template <class Change>
 void update_listings(std::string_view native, Change change) {
+    const auto directory = directory_part(native);
     for (auto& [spelling, known] : listings) {
-        if (known.directory == directory_part(native)) {
+        if (known.directory == directory) {
             change(known);
         }
     }
