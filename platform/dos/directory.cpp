@@ -21,6 +21,7 @@ struct listing {
 };
 
 std::map<std::string, listing, std::less<>> listings;
+std::optional<std::string> working_directory;  // as the first call of a run found it
 
 std::error_code outcome(int result) {
     return result == 0 ? std::error_code{} : std::error_code{errno, std::generic_category()};
@@ -165,12 +166,18 @@ void note_created(const std::string& native) {
 
 void forget_directories() {
     listings.clear();
+    working_directory.reset();
 }
 
 std::optional<std::string> current_directory() {
-    std::error_code error;
-    auto directory = std::filesystem::current_path(error).string();
-    return error ? std::nullopt : std::optional{std::move(directory)};
+    if (!working_directory) {
+        std::error_code error;
+        auto directory = std::filesystem::current_path(error).string();
+        if (!error) {
+            working_directory = std::move(directory);
+        }
+    }
+    return working_directory;
 }
 
 std::error_code make_directory(std::string_view path) {

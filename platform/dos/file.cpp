@@ -40,12 +40,15 @@ int open_flags(access mode) {
 
 }  // namespace
 
-// Either `output` holds bytes that belong just before `position`, or `input` holds the bytes from
-// `position` on; never both.
+// Either `output` holds bytes that belong at `output_start`, with `position` among them or just behind
+// them, or `input` holds the bytes from `position` on; never both. A seek among the bytes of `output`
+// writes nothing, so that a file that is written again from its start, as the group walk's work files
+// are, goes to the disk only when it is flushed.
 struct file::state {
     int descriptor = -1;
     failure_handler on_failure;
     std::int64_t position = 0;
+    std::int64_t output_start = 0;
     std::string output;
     std::string storage;                    // behind `input`
     std::optional<std::int64_t> known_end;  // saves the read that would only find the end
@@ -72,9 +75,25 @@ struct file::state {
     }
 
     std::error_code write_output() {
-        const auto error = write_at(position - std::ssize(output), output);
+        const auto error = write_at(output_start, output);
         output.clear();
         return error;
+    }
+
+    bool output_holds(std::int64_t at) const {
+        return !output.empty() && at >= output_start && at <= output_start + std::ssize(output);
+    }
+
+    // Reading what was just written needs no read of the file.
+    void take_back_output() {
+        const std::int64_t start = output_start;
+        check(transfer::write, write_at(start, output));
+        if (position < start + std::ssize(output)) {
+            storage.swap(output);
+            storage.erase(0, static_cast<std::size_t>(position - start));
+            input = storage;
+        }
+        output.clear();
     }
 
     std::error_code close() {
@@ -96,13 +115,19 @@ struct file::state {
 
     // Makes `input` hold at least `count` bytes, or all that the file has left.
     void fill(std::size_t count) {
+        if (!output.empty()) {
+            take_back_output();
+        }
         if (input.size() >= count || holds_the_rest()) {
             return;
         }
-        check(transfer::write, write_output());
         input = {};
-        // Most files are small work files, so the buffer grows only as reading goes on.
-        storage.resize(std::max(count, std::clamp(2 * storage.size(), first_buffer_size, buffer_size)));
+        // Most files are small work files, so the buffer grows only as reading goes on, unless it is
+        // known how much is left.
+        const std::size_t wanted =
+            known_end ? static_cast<std::size_t>(std::max<std::int64_t>(*known_end - position, 0))
+                      : 2 * storage.size();
+        storage.resize(std::max(count, std::clamp(wanted, first_buffer_size, buffer_size)));
         while (input.size() < count && !holds_the_rest()) {
             const auto got = ::pread(descriptor, storage.data() + input.size(), storage.size() - input.size(),
                                      position + std::ssize(input));
@@ -115,20 +140,21 @@ struct file::state {
         }
     }
 
-    // Going back to the start of what was just written, as the sort does, needs no read.
     void seek(std::int64_t target) {
         input = {};
         text_ended = false;
-        if (target == position - std::ssize(output)) {
-            storage.swap(output);
-            output.clear();
-            input = storage;
-            position = target;
-            check(transfer::write, write_at(target, input));
-        } else {
+        if (!output_holds(target)) {
             check(transfer::write, write_output());
-            position = target;
         }
+        position = target;
+    }
+
+    // What lies beyond the new end need not be written at all.
+    std::error_code cut_output(std::int64_t length) {
+        if (output_start + std::ssize(output) > length) {
+            output.resize(static_cast<std::size_t>(std::max<std::int64_t>(0, length - output_start)));
+        }
+        return write_output();
     }
 
     std::string_view take(std::size_t count) {
@@ -226,13 +252,18 @@ void file::write(std::string_view bytes) {
 
 std::span<char> file::write_space(std::size_t count) {
     state& out = *state_;
-    if (out.output.size() + count > buffer_size && !out.output.empty()) {
-        flush();
-    }
-    const std::size_t start = out.output.size();
-    out.output.resize(start + count);
     out.input = {};
-    out.position += static_cast<std::int64_t>(count);
+    const auto size = static_cast<std::int64_t>(count);
+    if (!out.output_holds(out.position) ||
+        out.position - out.output_start + size > static_cast<std::int64_t>(buffer_size)) {
+        flush();
+        out.output_start = out.position;
+    }
+    const auto start = static_cast<std::size_t>(out.position - out.output_start);
+    if (start + count > out.output.size()) {
+        out.output.resize(start + count);
+    }
+    out.position += size;
     if (out.known_end) {
         out.known_end = std::max(*out.known_end, out.position);
     }
@@ -253,6 +284,9 @@ void file::seek(std::int64_t position) {
 
 std::int64_t file::length() {
     flush();
+    if (state_->known_end) {
+        return *state_->known_end;
+    }
     struct stat status {};
     if (::fstat(state_->descriptor, &status) != 0) {
         state_->check(transfer::read, last_error());
@@ -264,8 +298,8 @@ std::error_code file::truncate(std::int64_t length) {
     if (state_->known_end == length && state_->position == length) {
         return {};
     }
+    state_->check(transfer::write, state_->cut_output(length));
     seek(length);
-    state_->input = {};
     state_->known_end = length;
     return ::ftruncate(state_->descriptor, length) == 0 ? std::error_code{} : last_error();
 }
