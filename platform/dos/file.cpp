@@ -49,7 +49,8 @@ struct file::state {
     failure_handler on_failure;
     std::int64_t position = 0;
     std::int64_t output_start = 0;
-    std::string output;
+    std::string output;  // its first `output_length` bytes; the rest is room to write in
+    std::size_t output_length = 0;
     std::string storage;                    // behind `input`
     std::optional<std::int64_t> known_end;  // saves the read that would only find the end
     std::string_view input;
@@ -74,26 +75,28 @@ struct file::state {
         return {};
     }
 
+    std::string_view pending() const { return {output.data(), output_length}; }
+    std::int64_t output_end() const { return output_start + static_cast<std::int64_t>(output_length); }
+
     std::error_code write_output() {
-        const auto error = write_at(output_start, output);
-        output.clear();
+        const auto error = write_at(output_start, pending());
+        output_length = 0;
         return error;
     }
 
     bool output_holds(std::int64_t at) const {
-        return !output.empty() && at >= output_start && at <= output_start + std::ssize(output);
+        return output_length != 0 && at >= output_start && at <= output_end();
     }
 
     // Reading what was just written needs no read of the file.
     void take_back_output() {
-        const std::int64_t start = output_start;
-        check(transfer::write, write_at(start, output));
-        if (position < start + std::ssize(output)) {
+        check(transfer::write, write_at(output_start, pending()));
+        if (position < output_end()) {
             storage.swap(output);
-            storage.erase(0, static_cast<std::size_t>(position - start));
-            input = storage;
+            input = std::string_view{storage}.substr(0, output_length);
+            input.remove_prefix(static_cast<std::size_t>(position - output_start));
         }
-        output.clear();
+        output_length = 0;
     }
 
     std::error_code close() {
@@ -115,7 +118,7 @@ struct file::state {
 
     // Makes `input` hold at least `count` bytes, or all that the file has left.
     void fill(std::size_t count) {
-        if (!output.empty()) {
+        if (output_length != 0) {
             take_back_output();
         }
         if (input.size() >= count || holds_the_rest()) {
@@ -151,8 +154,8 @@ struct file::state {
 
     // What lies beyond the new end need not be written at all.
     std::error_code cut_output(std::int64_t length) {
-        if (output_start + std::ssize(output) > length) {
-            output.resize(static_cast<std::size_t>(std::max<std::int64_t>(0, length - output_start)));
+        if (output_end() > length) {
+            output_length = static_cast<std::size_t>(std::max<std::int64_t>(0, length - output_start));
         }
         return write_output();
     }
@@ -261,8 +264,9 @@ std::span<char> file::write_space(std::size_t count) {
     }
     const auto start = static_cast<std::size_t>(out.position - out.output_start);
     if (start + count > out.output.size()) {
-        out.output.resize(start + count);
+        out.output.resize(std::max(start + count, 2 * out.output.size()));
     }
+    out.output_length = std::max(out.output_length, start + count);
     out.position += size;
     if (out.known_end) {
         out.known_end = std::max(*out.known_end, out.position);
