@@ -88,8 +88,8 @@ int leading_number(std::string_view text) {
 }
 
 std::string padded(std::string_view text, std::size_t width) {
-    std::string field{text};
-    field.resize(width, ' ');
+    std::string field(width, ' ');
+    text.copy(field.data(), width);
     return field;
 }
 
