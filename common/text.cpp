@@ -10,7 +10,7 @@ namespace kur {
 
 bool starts_with_any(std::string_view text, word_list prefixes) {
     return std::any_of(prefixes.begin(), prefixes.end(),
-                       [text](std::string_view prefix) { return text.starts_with(prefix); });
+                       [text](std::string_view prefix) { return begins_with(text, prefix); });
 }
 
 std::string_view before(std::string_view text, std::string_view keyword) {

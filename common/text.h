@@ -42,15 +42,23 @@ inline bool contains(std::string_view text, std::string_view part) {
     return text.find(part) != npos;
 }
 
+// Like starts_with(). Most words that the reader and the handlers compare differ in their first
+// character, and this tells so without a call of memcmp.
+inline bool begins_with(std::string_view text, std::string_view prefix) {
+    return prefix.empty() || (!text.empty() && text[0] == prefix[0] && text.starts_with(prefix));
+}
+
 inline bool is_one_of(std::string_view word, word_list words) {
-    return std::find(words.begin(), words.end(), word) != words.end();
+    return std::any_of(words.begin(), words.end(), [word](std::string_view candidate) {
+        return candidate.size() == word.size() && begins_with(word, candidate);
+    });
 }
 
 bool starts_with_any(std::string_view text, word_list prefixes);
 
 // Removes the prefix when the text begins with it, and says whether it did.
 inline bool drop_prefix(std::string_view& text, std::string_view prefix) {
-    const bool present = text.starts_with(prefix);
+    const bool present = begins_with(text, prefix);
     text.remove_prefix(present ? prefix.size() : 0);
     return present;
 }

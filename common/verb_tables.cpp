@@ -69,6 +69,7 @@ bool may_be_COBOL_verb(std::string_view word) {
 // The table is in alphabetical order, so the verbs of one first letter stand together: those of
 // character c from COBOL_verb_starts[c] up to COBOL_verb_starts[c + 1].
 static_assert(std::ranges::is_sorted(COBOL_verb_table));
+static_assert(std::ranges::all_of(COBOL_verb_table, [](std::string_view verb) { return verb.size() >= 2; }));
 constexpr auto COBOL_verb_starts = [] {
     std::array<std::uint8_t, 257> starts{};
     for (const std::string_view verb : COBOL_verb_table) {
@@ -84,7 +85,10 @@ COBOL_verb find_COBOL_verb(std::string_view word) {
     const auto first = static_cast<unsigned char>(word[0]);
     const std::span<const std::string_view> same_letter{COBOL_verb_table + COBOL_verb_starts[first],
                                                         COBOL_verb_table + COBOL_verb_starts[first + 1]};
-    const auto entry = std::ranges::find(same_letter, word);
+    // Data names share first letters with verbs, and often their length too, but seldom the second letter.
+    const auto entry = std::ranges::find_if(same_letter, [word](std::string_view verb) {
+        return verb.size() == word.size() && verb[1] == word[1] && verb == word;
+    });
     return entry == same_letter.end()
                ? COBOL_verb::none
                : static_cast<COBOL_verb>(COBOL_verb_starts[first] + (entry - same_letter.begin()));
