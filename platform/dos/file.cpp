@@ -108,8 +108,12 @@ struct file::state {
         return ::close(std::exchange(descriptor, -1)) != 0 && !error ? last_error() : error;
     }
 
-    void check(transfer direction, std::error_code error) const {
+    void check(transfer direction, std::error_code error) {
         if (error) {
+            // Bytes that were dropped leave the file shorter than counted; only the system knows its end.
+            if (direction == transfer::write) {
+                known_end.reset();
+            }
             on_failure(direction, error);
         }
     }
