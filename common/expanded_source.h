@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,13 @@ struct expanded_source {
     dos::file stream;
     exp_ring ring;
 };
+
+// The lines of `.exp`, `.dat` and `.prc`: fields in double quotes, with commas between.
+void write_quoted_fields(dos::file& file, std::initializer_list<std::string_view> fields);
+
+// The same line once every pair of adjacent quotes has been deleted, from the start and again from one
+// character behind each deletion, so that nothing is left of an empty field.
+void write_without_doubled_quotes(dos::file& file, std::initializer_list<std::string_view> fields);
 
 void write_exp_rec(expanded_source& exp, const exp_rec& line, int member_line);
 

@@ -30,7 +30,9 @@ struct file_set {
     const char* overflow_text;
     std::array<dos::file, ways> files{};
 
-    std::string name(std::size_t way) const { return format("sortwork.%s%zu", extension, way + 1); }
+    std::string name(std::size_t way) const {
+        return std::string{"sortwork."}.append(extension).append(1, static_cast<char>('1' + way));
+    }
 };
 
 class external_sort {

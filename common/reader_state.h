@@ -12,6 +12,7 @@
 #include "common/messages.h"
 #include "common/verb_tables.h"
 #include "platform/dos/file.h"
+#include "platform/dos/path.h"
 
 namespace kur {
 
@@ -70,6 +71,7 @@ struct statement_reader {
         : run{the_run},
           mode{pass},
           program_id{std::move(program_path_or_name)},
+          program_name{dos::base_name(program_id)},
           copybook_path{std::move(copybook_directory)} {}
     statement_reader(const statement_reader&) = delete;
     statement_reader& operator=(const statement_reader&) = delete;
@@ -79,8 +81,9 @@ struct statement_reader {
 
     analysis_run& run;
     const reader_mode mode;
-    const std::string program_id;  // how messages name the program
-    std::string copybook_path;     // the copybook directory, and the name of the copybook being read
+    const std::string program_id;         // how messages name the program
+    const std::string_view program_name;  // and how `.exp` names it: the file name up to its period
+    std::string copybook_path;            // the copybook directory, and the name of the copybook being read
 
     CALL_save_member_info program;  // whoever makes the reader opens its stream
     CALL_save_member_info* member = &program;

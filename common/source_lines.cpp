@@ -37,7 +37,7 @@ void show_progress(statement_reader& reader) {
     if (reader.run.line_number % progress_interval != 0) {
         return;
     }
-    const std::string program{dos::base_name(reader.program_id)};
+    const std::string program{reader.program_name};
     const std::string copybook{reader.in_copybook() ? dos::base_name(reader.copybook_path) : ""};
     reader.run.console.show(
         format("\n%-8.8s - %-8.8s  %6.6d", program.c_str(), copybook.c_str(), reader.run.line_number));
@@ -84,8 +84,7 @@ void write_exp_line(statement_reader& reader) {
     CALL_save_member_info& member = *reader.member;
     if (reader.mode == reader_mode::parser) {
         member.pending_line.resize(trim_right(member.pending_line).size());
-        write_exp_rec(reader.run.exp,
-                      {dos::base_name(reader.program_id), member.logical_line_number, member.pending_line},
+        write_exp_rec(reader.run.exp, {reader.program_name, member.logical_line_number, member.pending_line},
                       member.line_counter);
     }
     if (reader.mode != reader_mode::second_pass) {

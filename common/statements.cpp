@@ -1,5 +1,6 @@
 #include "common/statements.h"
 
+#include <array>
 #include <utility>
 
 #include "common/logical_lines.h"
@@ -56,6 +57,15 @@ bool ends_word(const statement_reader& reader, std::string_view line, std::size_
     }
 }
 
+// Only these characters can end a word; most words are read without asking ends_word().
+constexpr auto may_end_word = [] {
+    std::array<bool, 256> ends{};
+    for (const unsigned char c : std::string_view{" \t,;("}) {
+        ends[c] = true;
+    }
+    return ends;
+}();
+
 // The next word of the logical line; empty when the line is used up. Valid until the next line is read.
 std::string_view pending_word(statement_reader& reader) {
     CALL_save_member_info& member = *reader.member;
@@ -66,10 +76,14 @@ std::string_view pending_word(statement_reader& reader) {
     }
     member.pending_token = start;
     std::size_t end = start;
-    while (end < line.size() && (line[end] >= 'A' || !ends_word(reader, line, start, end))) {
-        ++end;
+    for (;; ++end) {
+        while (end < line.size() && !may_end_word[static_cast<unsigned char>(line[end])]) {
+            ++end;
+        }
+        if (end == line.size() || ends_word(reader, line, start, end)) {
+            return {line.data() + start, end - start};
+        }
     }
-    return line.substr(start, end - start);
 }
 
 // The next word, from a further line if need be. Empty when the member has ended, and where a line

@@ -10,7 +10,7 @@ namespace kur {
 
 bool starts_with_any(std::string_view text, word_list prefixes) {
     return std::any_of(prefixes.begin(), prefixes.end(),
-                       [text](std::string_view prefix) { return text.starts_with(prefix); });
+                       [text](std::string_view prefix) { return begins_with(text, prefix); });
 }
 
 std::string_view before(std::string_view text, std::string_view keyword) {
@@ -88,8 +88,8 @@ int leading_number(std::string_view text) {
 }
 
 std::string padded(std::string_view text, std::size_t width) {
-    std::string field{text};
-    field.resize(width, ' ');
+    std::string field(width, ' ');
+    text.copy(field.data(), width);
     return field;
 }
 
@@ -99,12 +99,24 @@ void replace_char(std::string& text, char to, char from) {
     }
 }
 
-std::string six_digits(int number) {
-    // Each line of the view files has several, so this does without printf.
-    std::array<char, 20> digits{'0', '0', '0', '0', '0', '0'};
+digits_text::digits_text(int number) : characters_{'0', '0', '0', '0', '0', '0'}, size_{6} {
+    if (number >= 0 && number <= 999'999) {
+        constexpr std::string_view pairs =
+            "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+            "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+            "8081828384858687888990919293949596979899";
+        for (std::size_t at = 6; at != 0; at -= 2, number /= 100) {
+            const auto pair = static_cast<std::size_t>(number % 100) * 2;
+            characters_[at - 2] = pairs[pair];
+            characters_[at - 1] = pairs[pair + 1];
+        }
+        return;
+    }
     const std::size_t zeros =
         (number < 10) + (number < 100) + (number < 1'000) + (number < 10'000) + (number < 100'000);
-    return {digits.data(), std::to_chars(digits.data() + zeros, digits.data() + digits.size(), number).ptr};
+    const auto end =
+        std::to_chars(characters_.data() + zeros, characters_.data() + characters_.size(), number).ptr;
+    size_ = static_cast<std::size_t>(end - characters_.data());
 }
 
 std::string format(const char* layout, ...) {

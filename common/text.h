@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
@@ -41,15 +42,23 @@ inline bool contains(std::string_view text, std::string_view part) {
     return text.find(part) != npos;
 }
 
+// Like starts_with(). Most words that the reader and the handlers compare differ in their first
+// character, and this tells so without a call of memcmp.
+inline bool begins_with(std::string_view text, std::string_view prefix) {
+    return prefix.empty() || (!text.empty() && text[0] == prefix[0] && text.starts_with(prefix));
+}
+
 inline bool is_one_of(std::string_view word, word_list words) {
-    return std::find(words.begin(), words.end(), word) != words.end();
+    return std::any_of(words.begin(), words.end(), [word](std::string_view candidate) {
+        return candidate.size() == word.size() && begins_with(word, candidate);
+    });
 }
 
 bool starts_with_any(std::string_view text, word_list prefixes);
 
 // Removes the prefix when the text begins with it, and says whether it did.
 inline bool drop_prefix(std::string_view& text, std::string_view prefix) {
-    const bool present = text.starts_with(prefix);
+    const bool present = begins_with(text, prefix);
     text.remove_prefix(present ? prefix.size() : 0);
     return present;
 }
@@ -89,8 +98,22 @@ std::string padded(std::string_view text, std::size_t width);
 // Replaces every `from` by `to`.
 void replace_char(std::string& text, char to, char from);
 
-// Zero-padded to at least six digits, as the view files hold element and line numbers.
-std::string six_digits(int number);
+// A number zero-padded to at least six digits, as the view files hold element and line numbers. Each
+// line of them has several, so the text is kept off the heap.
+class digits_text {
+public:
+    explicit digits_text(int number);
+    operator std::string_view() const { return {characters_.data(), size_}; }
+    char front() const { return characters_[0]; }
+
+private:
+    std::array<char, 20> characters_;
+    std::size_t size_;
+};
+
+inline digits_text six_digits(int number) {
+    return digits_text{number};
+}
 
 // printf into a string.
 [[gnu::format(printf, 1, 2)]] std::string format(const char* layout, ...);

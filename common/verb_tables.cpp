@@ -1,5 +1,6 @@
 #include "common/verb_tables.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -65,6 +66,34 @@ bool may_be_COBOL_verb(std::string_view word) {
     return !word.empty() && (COBOL_verb_lengths[static_cast<unsigned char>(word[0])] >> word.size() & 1) != 0;
 }
 
+// The table is in alphabetical order, so the verbs of one first letter stand together: those of
+// character c from COBOL_verb_starts[c] up to COBOL_verb_starts[c + 1].
+static_assert(std::ranges::is_sorted(COBOL_verb_table));
+static_assert(std::ranges::all_of(COBOL_verb_table, [](std::string_view verb) { return verb.size() >= 2; }));
+constexpr auto COBOL_verb_starts = [] {
+    std::array<std::uint8_t, 257> starts{};
+    for (const std::string_view verb : COBOL_verb_table) {
+        ++starts[static_cast<unsigned char>(verb[0]) + 1];
+    }
+    for (std::size_t c = 1; c < starts.size(); ++c) {
+        starts[c] = static_cast<std::uint8_t>(starts[c] + starts[c - 1]);
+    }
+    return starts;
+}();
+
+COBOL_verb find_COBOL_verb(std::string_view word) {
+    const auto first = static_cast<unsigned char>(word[0]);
+    const std::span<const std::string_view> same_letter{COBOL_verb_table + COBOL_verb_starts[first],
+                                                        COBOL_verb_table + COBOL_verb_starts[first + 1]};
+    // Data names share first letters with verbs, and often their length too, but seldom the second letter.
+    const auto entry = std::ranges::find_if(same_letter, [word](std::string_view verb) {
+        return verb.size() == word.size() && verb[1] == word[1] && verb == word;
+    });
+    return entry == same_letter.end()
+               ? COBOL_verb::none
+               : static_cast<COBOL_verb>(COBOL_verb_starts[first] + (entry - same_letter.begin()));
+}
+
 // The text of a NOTE may follow the word without a blank.
 bool begins_NOTE(std::string_view word) {
     return drop_prefix(word, "NOTE") && (word.empty() || !is_name_character(word[0]));
@@ -83,7 +112,7 @@ COBOL_verb COBOL_verb_code(std::string_view word, std::string_view statement) {
     if (!may_be_COBOL_verb(word)) {
         return COBOL_verb::none;
     }
-    const auto verb = find_verb_entry<COBOL_verb>(COBOL_verb_table, word);
+    const auto verb = find_COBOL_verb(word);
     const bool belongs_to_statement =
         (verb == COBOL_verb::END && starts_with_any(statement, {"READ", "RETURN", "SEARCH"})) ||
         (verb == COBOL_verb::NEXT && statement.starts_with("READ"));

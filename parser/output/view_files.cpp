@@ -46,31 +46,8 @@ void start_log(parser_run& run, const std::string& path) {
 
 // The first eight characters of the file name, with blanks from its period on.
 std::string member_field(std::string_view path) {
-    return padded(dos::base_name(path), std::min(dos::file_name(path).size(), max_program_name));
-}
-
-// Fields in double quotes with commas between.
-std::string quoted_fields(word_list fields) {
-    std::size_t length = 0;
-    for (const std::string_view field : fields) {
-        length += field.size() + 3;
-    }
-    std::string line(length, '"');
-    auto end = line.begin();
-    for (const std::string_view field : fields) {
-        end = std::copy(field.begin(), field.end(), end + 1) + 1;
-        *end++ = ',';
-    }
-    line.back() = '\n';
-    return line;
-}
-
-// This leaves nothing of an empty field.
-std::string without_doubled_quotes(std::string line) {
-    for (auto at = line.find("\"\""); at != npos; at = line.find("\"\"", at + 1)) {
-        line.erase(at, 2);
-    }
-    return line;
+    const auto name = dos::file_name(path);
+    return padded(dos::base_name(name), std::min(name.size(), max_program_name));
 }
 
 }  // namespace
@@ -107,24 +84,26 @@ void write_dat_line(parser_run& run, const dat_rec& element) {
     std::string name{first_word(element.name).substr(0, max_dat_name)};
     replace_char(name, '\'', '"');  // it would end the field
     const char type = static_cast<char>(element.type);
-    run.dat.write(without_doubled_quotes(quoted_fields(
+    write_without_doubled_quotes(
+        run.dat,
         {six_digits(element.number), name, run.current_program_id, six_digits(element.line),
          member_field(element.source_path), in_copybook ? member_field(copybook) : "",
-         std::string_view{&type, 1}, std::to_string(element.offset > max_dat_offset ? 0 : element.offset)})));
+         std::string_view{&type, 1}, std::to_string(element.offset > max_dat_offset ? 0 : element.offset)});
 }
 
 void write_prc_line(parser_run& run, const prc_rec& relation) {
-    const std::string from = six_digits(relation.from);
-    const std::string to = six_digits(relation.to);
-    if (from[0] == '9' || to[0] == '9') {
+    const digits_text from = six_digits(relation.from);
+    const digits_text to = six_digits(relation.to);
+    if (from.front() == '9' || to.front() == '9') {
         return;
     }
     const std::string code = text_of(relation.code);
-    const std::string line = quoted_fields({from, to, relation.member, six_digits(relation.line), code});
+    const digits_text line = six_digits(relation.line);
+    const word_list fields{from, to, relation.member, line, code};
     if (relation.member.empty() || code.empty()) {
-        run.prc.write(without_doubled_quotes(line));
+        write_without_doubled_quotes(run.prc, fields);
     } else {
-        run.prc.write(line);
+        write_quoted_fields(run.prc, fields);
     }
 }
 

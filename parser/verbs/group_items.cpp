@@ -24,11 +24,6 @@ struct item_triple {
         return record;
     }
 
-    static item_triple decode(std::string_view record) {
-        return {get_integer(record, 0), get_integer(record, integer_width),
-                get_integer(record, 2 * integer_width)};
-    }
-
     std::int32_t offset;
     std::int32_t length;
     element_number number;
@@ -38,35 +33,31 @@ bool compare_item_triples(const item_triple& left, const item_triple& right) {
     return std::tie(left.offset, left.length) < std::tie(right.offset, right.length);
 }
 
-// Overwrites the start of the work file with the group's triples and an end mark, and gives their count.
-std::size_t collect_group_items(const group_operand& operand, dos::file& work_file) {
+// Overwrites the start of the work file with the group's triples and an end mark, and gives the triples.
+// The file is not read back: what it holds is at hand.
+std::vector<item_triple> collect_group_items(const group_operand& operand, dos::file& work_file) {
     work_file.seek(0);
-    std::size_t count = 0;
-    for (const element_record* item : subordinates(operand.elements, operand.group)) {
-        if (item->mark == REDEFINES_mark::none) {
-            work_file.write(item_triple{item->offset, item->length, item->number}.encode());
-            ++count;
+    std::vector<item_triple> triples;
+    allocating("copy_work_file_to_memory: source_elements", [&] {
+        for (const element_record* item : subordinates(operand.elements, operand.group)) {
+            if (item->mark == REDEFINES_mark::none) {
+                triples.push_back({item->offset, item->length, item->number});
+                work_file.write(triples.back().encode());
+            }
         }
-    }
+    });
     std::string mark(integer_width, '\0');
     put_integer(mark, 0, end_mark);
     work_file.write(mark);
-    return count;
+    return triples;
 }
 
-std::vector<item_triple> copy_work_file_to_memory(verb_context& ctx, dos::file& work_file,
-                                                  std::size_t count) {
-    if (count > max_triples) {
+// At most max_triples of them, in the order of their offsets.
+std::vector<item_triple> ready_for_matching(verb_context& ctx, std::vector<item_triple> triples) {
+    if (triples.size() > max_triples) {
         data_message(ctx.run, data_problem::group_too_large,
                      {ctx.source_path(), " ", ctx.reader.place().line}, " ");
-        count = max_triples;
-    }
-    std::vector<item_triple> triples;
-    allocating("copy_work_file_to_memory: source_elements", [&] { triples.reserve(count); });
-    work_file.seek(0);
-    for (auto bytes = work_file.read(count * item_triple::size); bytes.size() >= item_triple::size;
-         bytes.remove_prefix(item_triple::size)) {
-        triples.push_back(item_triple::decode(bytes));
+        triples.resize(max_triples);
     }
     std::ranges::stable_sort(triples, compare_item_triples);
     return triples;
@@ -78,13 +69,13 @@ std::vector<std::pair<element_number, element_number>> match_by_position(verb_co
                                                                          const group_operand& sending,
                                                                          const group_operand& receiving) {
     std::vector<std::pair<element_number, element_number>> matches;
-    const std::size_t sending_count = collect_group_items(sending, ctx.run.sending_items);
-    const std::size_t receiving_count = collect_group_items(receiving, ctx.run.receiving_items);
-    if (sending_count == 0 || receiving_count == 0) {
+    auto senders = collect_group_items(sending, ctx.run.sending_items);
+    auto receivers = collect_group_items(receiving, ctx.run.receiving_items);
+    if (senders.empty() || receivers.empty()) {
         return matches;
     }
-    const auto senders = copy_work_file_to_memory(ctx, ctx.run.sending_items, sending_count);
-    const auto receivers = copy_work_file_to_memory(ctx, ctx.run.receiving_items, receiving_count);
+    senders = ready_for_matching(ctx, std::move(senders));
+    receivers = ready_for_matching(ctx, std::move(receivers));
 
     auto sender = senders.begin();
     auto receiver = receivers.begin();

@@ -60,6 +60,10 @@ restart_point read_restart_rec(parser_run& run, std::string path) {
 }
 
 void write_restart_rec(parser_run& run, restart_point& restart) {
+    // The group walk's work files keep what they were given until now; like the outputs, they reach
+    // the disk before the record of the program does.
+    run.sending_items.flush();
+    run.receiving_items.flush();
     const file_positions_rec positions{
         .program = run.current_program_id,
         .temp_directory = run.temp_directory,

@@ -22,6 +22,7 @@ struct listing {
 };
 
 std::map<std::string, listing, std::less<>> listings;
+std::optional<std::string> working_directory;  // as the first call of a run found it
 
 std::error_code outcome(int result) {
     return result == 0 ? std::error_code{} : std::error_code{errno, std::generic_category()};
@@ -83,8 +84,9 @@ std::string with_slashes(std::string_view path) {
 // Directories spelled in two ways have two listings; a change is made known to both.
 template <class Change>
 void update_listings(std::string_view native, Change change) {
+    const auto directory = directory_part(native);
     for (auto& [spelling, known] : listings) {
-        if (known.directory == directory_part(native)) {
+        if (known.directory == directory) {
             change(known);
         }
     }
@@ -168,15 +170,21 @@ void note_created(const std::string& native) {
 
 void forget_directories() {
     listings.clear();
+    working_directory.reset();
 }
 
 std::optional<std::string> current_directory() {
-    std::error_code error;
-    auto directory = std::filesystem::current_path(error).string();
-    if (error == std::errc::not_enough_memory) {
-        fail_allocation();
+    if (!working_directory) {
+        std::error_code error;
+        auto directory = std::filesystem::current_path(error).string();
+        if (error == std::errc::not_enough_memory) {
+            fail_allocation();
+        }
+        if (!error) {
+            working_directory = std::move(directory);
+        }
     }
-    return error ? std::nullopt : std::optional{std::move(directory)};
+    return working_directory;
 }
 
 std::error_code make_directory(std::string_view path) {

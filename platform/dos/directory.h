@@ -22,6 +22,7 @@ void note_created(const std::string& native);
 // Drops all listings, so that what others did to the file system is seen. Each run begins with this.
 void forget_directories();
 
+// A run stays where it started, so this asks the system once between two calls of forget_directories().
 std::optional<std::string> current_directory();
 
 // Gives std::errc::file_exists only when a directory of that name is already there.

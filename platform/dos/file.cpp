@@ -40,13 +40,17 @@ int open_flags(access mode) {
 
 }  // namespace
 
-// Either `output` holds bytes that belong just before `position`, or `input` holds the bytes from
-// `position` on; never both.
+// Either `output` holds bytes that belong at `output_start`, with `position` among them or just behind
+// them, or `input` holds the bytes from `position` on; never both. A seek among the bytes of `output`
+// writes nothing, so that a file that is written again from its start, as the group walk's work files
+// are, goes to the disk only when it is flushed.
 struct file::state {
     int descriptor = -1;
     failure_handler on_failure;
     std::int64_t position = 0;
-    std::string output;
+    std::int64_t output_start = 0;
+    std::string output;  // its first `output_length` bytes; the rest is room to write in
+    std::size_t output_length = 0;
     std::string storage;                    // behind `input`
     std::optional<std::int64_t> known_end;  // saves the read that would only find the end
     std::string_view input;
@@ -71,10 +75,28 @@ struct file::state {
         return {};
     }
 
+    std::string_view pending() const { return {output.data(), output_length}; }
+    std::int64_t output_end() const { return output_start + static_cast<std::int64_t>(output_length); }
+
     std::error_code write_output() {
-        const auto error = write_at(position - std::ssize(output), output);
-        output.clear();
+        const auto error = write_at(output_start, pending());
+        output_length = 0;
         return error;
+    }
+
+    bool output_holds(std::int64_t at) const {
+        return output_length != 0 && at >= output_start && at <= output_end();
+    }
+
+    // Reading what was just written needs no read of the file.
+    void take_back_output() {
+        check(transfer::write, write_at(output_start, pending()));
+        if (position < output_end()) {
+            storage.swap(output);
+            input = std::string_view{storage}.substr(0, output_length);
+            input.remove_prefix(static_cast<std::size_t>(position - output_start));
+        }
+        output_length = 0;
     }
 
     std::error_code close() {
@@ -86,8 +108,12 @@ struct file::state {
         return ::close(std::exchange(descriptor, -1)) != 0 && !error ? last_error() : error;
     }
 
-    void check(transfer direction, std::error_code error) const {
+    void check(transfer direction, std::error_code error) {
         if (error) {
+            // Bytes that were dropped leave the file shorter than counted; only the system knows its end.
+            if (direction == transfer::write) {
+                known_end.reset();
+            }
             on_failure(direction, error);
         }
     }
@@ -96,13 +122,19 @@ struct file::state {
 
     // Makes `input` hold at least `count` bytes, or all that the file has left.
     void fill(std::size_t count) {
+        if (output_length != 0) {
+            take_back_output();
+        }
         if (input.size() >= count || holds_the_rest()) {
             return;
         }
-        check(transfer::write, write_output());
         input = {};
-        // Most files are small work files, so the buffer grows only as reading goes on.
-        storage.resize(std::max(count, std::clamp(2 * storage.size(), first_buffer_size, buffer_size)));
+        // Most files are small work files, so the buffer grows only as reading goes on, unless it is
+        // known how much is left.
+        const std::size_t wanted =
+            known_end ? static_cast<std::size_t>(std::max<std::int64_t>(*known_end - position, 0))
+                      : 2 * storage.size();
+        storage.resize(std::max(count, std::clamp(wanted, first_buffer_size, buffer_size)));
         while (input.size() < count && !holds_the_rest()) {
             const auto got = ::pread(descriptor, storage.data() + input.size(), storage.size() - input.size(),
                                      position + std::ssize(input));
@@ -115,20 +147,21 @@ struct file::state {
         }
     }
 
-    // Going back to the start of what was just written, as the sort does, needs no read.
     void seek(std::int64_t target) {
         input = {};
         text_ended = false;
-        if (target == position - std::ssize(output)) {
-            storage.swap(output);
-            output.clear();
-            input = storage;
-            position = target;
-            check(transfer::write, write_at(target, input));
-        } else {
+        if (!output_holds(target)) {
             check(transfer::write, write_output());
-            position = target;
         }
+        position = target;
+    }
+
+    // What lies beyond the new end need not be written at all.
+    std::error_code cut_output(std::int64_t length) {
+        if (output_end() > length) {
+            output_length = static_cast<std::size_t>(std::max<std::int64_t>(0, length - output_start));
+        }
+        return write_output();
     }
 
     std::string_view take(std::size_t count) {
@@ -221,15 +254,28 @@ std::optional<std::string_view> file::read_line(std::size_t limit) {
 }
 
 void file::write(std::string_view bytes) {
-    state_->output += bytes;
-    state_->input = {};
-    state_->position += std::ssize(bytes);
-    if (state_->known_end) {
-        state_->known_end = std::max(*state_->known_end, state_->position);
-    }
-    if (state_->output.size() >= buffer_size) {
+    std::ranges::copy(bytes, write_space(bytes.size()).begin());
+}
+
+std::span<char> file::write_space(std::size_t count) {
+    state& out = *state_;
+    out.input = {};
+    const auto size = static_cast<std::int64_t>(count);
+    if (!out.output_holds(out.position) ||
+        out.position - out.output_start + size > static_cast<std::int64_t>(buffer_size)) {
         flush();
+        out.output_start = out.position;
     }
+    const auto start = static_cast<std::size_t>(out.position - out.output_start);
+    if (start + count > out.output.size()) {
+        out.output.resize(std::max(start + count, 2 * out.output.size()));
+    }
+    out.output_length = std::max(out.output_length, start + count);
+    out.position += size;
+    if (out.known_end) {
+        out.known_end = std::max(*out.known_end, out.position);
+    }
+    return {out.output.data() + start, count};
 }
 
 void file::flush() {
@@ -246,6 +292,9 @@ void file::seek(std::int64_t position) {
 
 std::int64_t file::length() {
     flush();
+    if (state_->known_end) {
+        return *state_->known_end;
+    }
     struct stat status {};
     if (::fstat(state_->descriptor, &status) != 0) {
         state_->check(transfer::read, last_error());
@@ -257,8 +306,8 @@ std::error_code file::truncate(std::int64_t length) {
     if (state_->known_end == length && state_->position == length) {
         return {};
     }
+    state_->check(transfer::write, state_->cut_output(length));
     seek(length);
-    state_->input = {};
     state_->known_end = length;
     return ::ftruncate(state_->descriptor, length) == 0 ? std::error_code{} : last_error();
 }

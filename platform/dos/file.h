@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <system_error>
 
@@ -50,6 +51,9 @@ public:
     std::optional<std::string_view> read_line(std::size_t limit);
 
     void write(std::string_view bytes);
+    // Room for the next `count` bytes, which the caller fills before the next operation. It saves a
+    // line that is made of many parts a copy of its own.
+    std::span<char> write_space(std::size_t count);
     void flush();
 
     std::int64_t position() const;

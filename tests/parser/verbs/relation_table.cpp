@@ -100,7 +100,7 @@ void expect_relations(std::string_view declarations, const std::vector<relation_
 }
 
 std::string place_of(const relation& written) {
-    const std::string number = "\",\"" + six_digits(written.line) + "\",\"";
+    const std::string number = "\",\"" + std::string{six_digits(written.line)} + "\",\"";
     for (const std::string& line : lines_of(read_file(view_files + ".exp"))) {
         if (const auto text = after(line, number); text && line.starts_with('"' + written.member)) {
             return written.member + ": " +

@@ -77,10 +77,26 @@ TEST_F(files, reading_and_writing_share_one_position) {
     EXPECT_EQ(read_file("data"), "01ab4567cd");
 }
 
+// The group walk's work files are written again from their start for every group that is moved.
+TEST_F(files, what_is_written_again_from_the_start_waits_for_the_flush) {
+    file data = open("data", access::create);
+    data.write("abcdef");
+    data.seek(0);
+    data.write("XY");
+    EXPECT_EQ(read_file("data"), "");
+    data.seek(0);
+    EXPECT_EQ(data.read(4), "XYcd");
+    data.seek(0);
+    data.write("Z");
+    EXPECT_EQ(data.length(), 6);
+    EXPECT_EQ(read_file("data"), "ZYcdef");
+}
+
 TEST_F(files, a_write_that_fails_at_flush_or_close_is_reported) {
     file full = open("/dev/full", access::create);
     full.write("x");
     full.flush();
+    EXPECT_EQ(full.length(), 0);  // what the system says, not what was given to write
     full.write("y");
     full.close();
     const std::pair no_space{transfer::write, std::error_code{ENOSPC, std::generic_category()}};
