@@ -65,6 +65,12 @@ struct CALL_save_member_info {
     int saved_line = 0;  // the line of the next statement, when that is already known
 };
 
+enum class statement_drop {
+    none,
+    when_complete,      // it grew too long
+    rest_of_statement,  // its line broke off, and what follows that line may still belong to it
+};
+
 struct statement_reader {
     statement_reader(analysis_run& the_run, reader_mode pass, std::string program_path_or_name,
                      std::string copybook_directory)
@@ -100,7 +106,8 @@ struct statement_reader {
     std::optional<std::size_t> copy_statement;  // where a COPY statement begins in it
     area area_flag = area::B;                   // in the PROCEDURE DIVISION, A marks a procedure name
     area previous_area_flag = area::B;
-    bool statement_dropped = false;  // after DATA 17 or 47: it is not handed out, and reading goes on
+    // After DATA 17 or 47 the statement in hand is not handed out, and reading goes on behind it.
+    statement_drop dropping = statement_drop::none;
 };
 
 // A DATA message about the statement in hand.

@@ -87,12 +87,12 @@ std::string_view pending_word(statement_reader& reader) {
 }
 
 // The next word, from a further line if need be. Empty when the member has ended, and where a line
-// breaks off: the statement in hand is then dropped, and the next line begins another.
+// breaks off: the statement in hand is then dropped.
 std::string_view next_word(statement_reader& reader) {
     auto word = pending_word(reader);
     while (word.empty()) {
         if (std::exchange(reader.member->line_breaks_off, false)) {
-            reader.statement_dropped = true;
+            reader.dropping = statement_drop::rest_of_statement;
             break;
         }
         if (!read_logical_line(reader)) {
@@ -114,12 +114,12 @@ void drop_line(statement_reader& reader) {
 // The statement in hand is dropped once it is complete.
 void report_overflow(statement_reader& reader) {
     report_line(reader, data_problem::too_long, "buffer overflow");
-    reader.statement_dropped = true;
+    reader.dropping = statement_drop::when_complete;
 }
 
 // A statement that grows too long is still gathered to its end, so that reading goes on behind it.
 void append_token(statement_reader& reader, std::string_view word) {
-    if (reader.statement_buffer.size() > statement_limit + 1 && !reader.statement_dropped) {
+    if (reader.statement_buffer.size() > statement_limit + 1 && reader.dropping == statement_drop::none) {
         report_overflow(reader);
     }
     reader.statement_buffer += word;
@@ -366,7 +366,8 @@ gathered skip_words(statement_reader& reader, Decide decide) {
 template <class Decide>
 gathered skip_region(statement_reader& reader, Decide decide) {
     gathered skipped = skip_words(reader, decide);
-    while (skipped == gathered::member_end && std::exchange(reader.statement_dropped, false)) {
+    while (skipped == gathered::member_end &&
+           std::exchange(reader.dropping, statement_drop::none) != statement_drop::none) {
         skipped = skip_words(reader, decide);
     }
     return skipped;
@@ -543,6 +544,31 @@ gathered gather_procedure_statement(statement_reader& reader) {
     return verb == COBOL_verb::none ? gather_procedure_name(reader, true) : gathered::statement;
 }
 
+// The lines behind one that broke off may still belong to its statement. An EXEC block goes on to its
+// END-EXEC and a NOTE to its period. In the PROCEDURE DIVISION a statement also ends where a verb or a
+// procedure name begins another; elsewhere the next line begins an entry, for the period may well have
+// been lost with the line.
+gathered skip_rest_of_statement(statement_reader& reader) {
+    const auto first = first_word(reader.statement_buffer);
+    const bool is_EXEC = first == "EXEC" || first == "EXECUTE";
+    const bool is_NOTE = first == "NOTE";
+    reader.statement_buffer.clear();
+    if (!is_EXEC && reader.division_state != division::procedure) {
+        return gathered::nothing;
+    }
+    reader.area_flag = area::B;
+    return skip_region(reader, [&](std::string_view word) {
+        if (is_EXEC) {
+            return is_END_EXEC(word) ? skip::word_and_stop : skip::word;
+        }
+        if (!is_NOTE && (reader.area_flag == area::A || word == "COPY" ||
+                         COBOL_verb_code(word, reader.statement_buffer) != COBOL_verb::none)) {
+            return skip::stop;
+        }
+        return ends_sentence(word) ? skip::word_and_stop : skip::word;
+    });
+}
+
 // ---- Finishing ----
 
 void classify_EXEC_statement(statement_reader& reader) {
@@ -609,11 +635,13 @@ bool read_statement(statement_reader& reader) {
     while (outcome == gathered::nothing) {
         reset_statement(reader);
         outcome = gather(reader);
-        if (outcome == gathered::statement && !reader.statement_dropped) {
+        if (outcome == gathered::statement && reader.dropping == statement_drop::none) {
             outcome = finish_statement(reader);
         }
-        if (std::exchange(reader.statement_dropped, false)) {
-            outcome = gathered::nothing;
+        switch (std::exchange(reader.dropping, statement_drop::none)) {
+            case statement_drop::none: break;
+            case statement_drop::when_complete: outcome = gathered::nothing; break;
+            case statement_drop::rest_of_statement: outcome = skip_rest_of_statement(reader); break;
         }
     }
     return outcome == gathered::statement;

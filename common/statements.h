@@ -18,9 +18,8 @@ namespace kur {
 // ended; `statement_buffer` then holds the words of a statement that was not finished, if any. Reading
 // also ends, with a message, at END PROGRAM.
 //
-// A statement is dropped, and reading goes on behind it, when its line breaks off (DATA 17 or 47): the
-// next line begins another statement. So is a statement that grows too long (DATA 47), once it is
-// complete.
+// A statement is dropped, and reading goes on behind it, when its line breaks off (DATA 17 or 47), with
+// the lines behind that still belong to it; and when it grows too long (DATA 47), once it is complete.
 bool read_statement(statement_reader& reader);
 
 // Applies the current member's REPLACING pairs to the statement in hand. When they make it too long, it

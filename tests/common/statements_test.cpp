@@ -58,7 +58,7 @@ TEST(statements, leave_out_what_is_not_analysed) {
     expect_statements(division::procedure, cases);
 }
 
-// A NOTE sentence is dropped with the line that leaves a literal open, like any statement.
+// A NOTE sentence is dropped up to its period, as a statement is whose line breaks off.
 TEST(statements, leave_out_DECLARATIVES_and_a_NOTE_paragraph_whole_whatever_breaks_off_there) {
     const reading_case cases[] = {
         {"DECLARATIVES.\nD SECTION.\n    DISPLAY 'OPEN\n    MOVE A TO B.\nEND DECLARATIVES.\nP.",
@@ -67,7 +67,26 @@ TEST(statements, leave_out_DECLARATIVES_and_a_NOTE_paragraph_whole_whatever_brea
         {"P. NOTE IT\n    DOESN'T\n    DO MUCH.\nQ.\n    GOBACK.",
          {"P:", "Q:", "GOBACK"},
          {"DATA0017 unknown literal"}},
-        {"    GOBACK. NOTE IT'S\n    MOVE A TO B.", {"GOBACK", "MOVE A TO B"}, {"DATA0017 unknown literal"}},
+        {"    GOBACK. NOTE IT'S\n    MOVE A TO B.\n    STOP RUN.",
+         {"GOBACK", "STOP RUN"},
+         {"DATA0017 unknown literal"}},
+    };
+    expect_statements(division::procedure, cases);
+}
+
+// What follows a line that broke off belongs to its statement up to the statement's usual end.
+TEST(statements, drop_the_lines_behind_one_that_broke_off_up_to_the_end_of_its_statement) {
+    const reading_case cases[] = {
+        {"P1.\n    MOVE 'ABC\n         TO X.\n    PERFORM P2.\nP2.\n    GOBACK.",
+         {"P1:", "PERFORM P2", "P2:", "GOBACK"},
+         {"DATA0017 unknown literal"}},
+        {"    IF A = 'X\n       AND B\n       MOVE 1 TO C\n    END-IF.",
+         {"MOVE 1 TO C", "END-IF"},
+         {"DATA0017 unknown literal"}},
+        {"    EXEC SQL SELECT A INTO :X FROM T WHERE B = 'Y\n      AND C = :Y END-EXEC.\n    GOBACK.",
+         {"GOBACK"},
+         {"DATA0017 unknown literal"}},
+        {"    MOVE 'A\n         TO X\nQ.\n    GOBACK.", {"Q:", "GOBACK"}, {"DATA0017 unknown literal"}},
     };
     expect_statements(division::procedure, cases);
 }
