@@ -547,22 +547,26 @@ gathered gather_procedure_statement(statement_reader& reader) {
 // The lines behind one that broke off may still belong to its statement. An EXEC block goes on to its
 // END-EXEC and a NOTE to its period. In the PROCEDURE DIVISION a statement also ends where a verb or a
 // procedure name begins another; elsewhere the next line begins an entry, for the period may well have
-// been lost with the line.
+// been lost with the line. Whatever begins in area A is not skipped.
 gathered skip_rest_of_statement(statement_reader& reader) {
-    const auto first = first_word(reader.statement_buffer);
+    const std::string dropped = std::exchange(reader.statement_buffer, {});
+    const auto first = first_word(dropped);
     const bool is_EXEC = first == "EXEC" || first == "EXECUTE";
     const bool is_NOTE = first == "NOTE";
-    reader.statement_buffer.clear();
+    // The next statement is not the first of its paragraph.
+    reader.previous_area_flag = area::B;
     if (!is_EXEC && reader.division_state != division::procedure) {
         return gathered::nothing;
     }
     reader.area_flag = area::B;
     return skip_region(reader, [&](std::string_view word) {
+        if (reader.area_flag == area::A) {
+            return skip::stop;
+        }
         if (is_EXEC) {
             return is_END_EXEC(word) ? skip::word_and_stop : skip::word;
         }
-        if (!is_NOTE && (reader.area_flag == area::A || word == "COPY" ||
-                         COBOL_verb_code(word, reader.statement_buffer) != COBOL_verb::none)) {
+        if (!is_NOTE && (word == "COPY" || COBOL_verb_code(word, dropped) != COBOL_verb::none)) {
             return skip::stop;
         }
         return ends_sentence(word) ? skip::word_and_stop : skip::word;

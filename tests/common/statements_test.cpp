@@ -87,6 +87,15 @@ TEST(statements, drop_the_lines_behind_one_that_broke_off_up_to_the_end_of_its_s
          {"GOBACK"},
          {"DATA0017 unknown literal"}},
         {"    MOVE 'A\n         TO X\nQ.\n    GOBACK.", {"Q:", "GOBACK"}, {"DATA0017 unknown literal"}},
+        {"P1.\n    MOVE 'ABC\n    NOTE A COMMENT.\n    DISPLAY X.",
+         {"P1:", "DISPLAY X"},
+         {"DATA0017 unknown literal"}},
+        {"    READ F KEY 'A\n        AT END MOVE 1 TO E.\n    GOBACK.",
+         {"MOVE 1 TO E", "GOBACK"},
+         {"DATA0017 unknown literal"}},
+        {"    EXEC SQL SELECT A FROM T WHERE B = 'Y END-EXEC.\n    GOBACK.\nP2.\n    GOBACK.",
+         {"P2:", "GOBACK"},
+         {"DATA0017 unknown literal"}},
     };
     expect_statements(division::procedure, cases);
 }
