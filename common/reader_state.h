@@ -88,7 +88,7 @@ struct statement_reader {
     analysis_run& run;
     const reader_mode mode;
     const std::string program_id;         // how messages name the program
-    const std::string_view program_name;  // and how `.exp` names it: the file name up to its period
+    const std::string_view program_name;  // how `.exp` and the progress line name it: up to its period
     std::string copybook_path;            // the copybook directory, and the name of the copybook being read
 
     CALL_save_member_info program;  // whoever makes the reader opens its stream
