@@ -22,6 +22,35 @@ constexpr char end_of_text = '\x1A';
 
 std::set<file::state*> open_files;
 
+// Like a string's characters, but a byte that is added is left as it was found: every byte of a file's
+// buffers is written before it is read, and clearing them cost more than the rest of the buffering.
+class byte_room {
+public:
+    char* data() const { return bytes_.get(); }
+    std::size_t size() const { return size_; }
+
+    void resize(std::size_t size) {
+        if (size > capacity_) {
+            auto larger = std::make_unique_for_overwrite<char[]>(size);
+            std::copy_n(bytes_.get(), size_, larger.get());
+            bytes_ = std::move(larger);
+            capacity_ = size;
+        }
+        size_ = size;
+    }
+
+    void swap(byte_room& other) noexcept {
+        std::swap(bytes_, other.bytes_);
+        std::swap(size_, other.size_);
+        std::swap(capacity_, other.capacity_);
+    }
+
+private:
+    std::unique_ptr<char[]> bytes_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+};
+
 std::error_code last_error() {
     return {errno, std::generic_category()};
 }
@@ -49,9 +78,9 @@ struct file::state {
     failure_handler on_failure;
     std::int64_t position = 0;
     std::int64_t output_start = 0;
-    std::string output;  // its first `output_length` bytes; the rest is room to write in
+    byte_room output;  // its first `output_length` bytes; the rest is room to write in
     std::size_t output_length = 0;
-    std::string storage;                    // behind `input`
+    byte_room storage;                      // behind `input`
     std::optional<std::int64_t> known_end;  // saves the read that would only find the end
     std::string_view input;
     std::string line;
@@ -93,7 +122,7 @@ struct file::state {
         check(transfer::write, write_at(output_start, pending()));
         if (position < output_end()) {
             storage.swap(output);
-            input = std::string_view{storage}.substr(0, output_length);
+            input = std::string_view{storage.data(), output_length};
             input.remove_prefix(static_cast<std::size_t>(position - output_start));
         }
         output_length = 0;
