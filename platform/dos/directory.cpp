@@ -61,7 +61,7 @@ listing& listing_of(std::string_view directory) {
 }
 
 // The entry that answers to the name: the exact one, else the first in byte order.
-auto find_entry(listing& in, std::string_view name) {
+auto find_entry(const listing& in, std::string_view name) {
     const auto [first, last] = in.names.equal_range(upper_case(name));
     auto best = in.names.end();
     for (auto entry = first; entry != last; ++entry) {
@@ -153,11 +153,18 @@ bool fits_8_3(std::string_view name) {
 }  // namespace
 
 std::string native_path(std::string_view path) {
-    const std::string text = with_slashes(path);
-    const auto name = file_name(text);
-    listing& directory = listing_of(directory_part(text));
+    std::string slashed;  // only a path with a drive or a backslash needs a copy of its own
+    if (has_drive(path) || path.find('\\') != std::string_view::npos) {
+        slashed = with_slashes(path);
+        path = slashed;
+    }
+    const auto name = file_name(path);
+    const listing& directory = listing_of(directory_part(path));
     const auto entry = find_entry(directory, name);
-    return directory.directory + (entry == directory.names.end() ? std::string{name} : entry->second);
+    const std::string_view on_disk = entry == directory.names.end() ? name : std::string_view{entry->second};
+    std::string native;
+    native.reserve(directory.directory.size() + on_disk.size());
+    return native.append(directory.directory).append(on_disk);
 }
 
 void note_created(const std::string& native) {
