@@ -145,6 +145,7 @@ void drop_verb(verb_context& ctx) {
 
 std::vector<std::string_view> operands(std::string_view list) {
     std::vector<std::string_view> found;
+    found.reserve(static_cast<std::size_t>(std::ranges::count(list, ' ')));  // a blank ends each operand
     for (list = trim_left(list); !list.empty(); list = trim_left(list)) {
         found.push_back(take_operand(list));
     }
