@@ -16,6 +16,21 @@ std::optional<open_phrase> open_phrase_of(std::string_view word) {
                                        : std::optional{static_cast<open_phrase>(found - keywords)};
 }
 
+// Like find(). An entry with a blank in front is looked for by the word behind the blank, as a text
+// has far fewer of that word's first letter than of blanks.
+std::size_t find_entry(std::string_view text, std::string_view entry, std::size_t from) {
+    if (entry[0] != ' ') {
+        return text.find(entry, from);
+    }
+    const auto word = entry.substr(1);
+    for (auto at = text.find(word, from + 1); at != npos; at = text.find(word, at + 1)) {
+        if (text[at - 1] == ' ') {
+            return at - 1;
+        }
+    }
+    return npos;
+}
+
 }  // namespace
 
 void delete_reserved_word(std::string& text, word_list entries) {
@@ -29,7 +44,7 @@ void delete_reserved_word(std::string& text, word_list entries) {
         if (entry[0] == ' ' && !slot(entry[1])) {
             continue;
         }
-        for (auto at = text.find(entry); at != npos; at = text.find(entry, at)) {
+        for (auto at = find_entry(text, entry, 0); at != npos; at = find_entry(text, entry, at)) {
             text.replace(at, entry.size(), " ");
         }
     }

@@ -22,7 +22,8 @@ void put_fields(std::span<char> line, word_list fields, empty_field empty) {
     for (const std::string_view field : fields) {
         if (!field.empty() || empty == empty_field::quoted) {
             *end = '"';
-            end = std::ranges::copy(field, end + 1).out;
+            // std::copy moves the field as one block, where ranges::copy goes byte by byte.
+            end = std::copy(field.begin(), field.end(), end + 1);
             *end++ = '"';
         }
         *end++ = ',';

@@ -97,8 +97,8 @@ void element_files::load() {
 
         dos::file sorted = reopen(".inx");
         by_name_.reserve(records_.size());
-        while (const auto next = read_next<element_record>(sorted)) {
-            if (const element_record* record = find(next->number)) {
+        while (const auto next = sorted.read_record(element_record::size)) {
+            if (const element_record* record = find(element_record::decode_number(*next))) {
                 by_name_.emplace(record->name, record);
             }
         }

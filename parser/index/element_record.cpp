@@ -41,7 +41,7 @@ element_record element_record::decode(std::string_view record) {
     const bool is_group = record[group_flag_at] != 0;
     return {
         .name = std::string{get_name(record, name_field)},
-        .number = leading_number(get_terminated(record, number_field)),
+        .number = decode_number(record),
         .position = get_integer(record, position_at),
         .parent_position = get_integer(record, parent_position_at),
         .offset = get_integer(record, offset_at),
@@ -50,6 +50,10 @@ element_record element_record::decode(std::string_view record) {
         .is_group = is_group,
         .mark = static_cast<REDEFINES_mark>(record[mark_at]),
     };
+}
+
+element_number element_record::decode_number(std::string_view record) {
+    return leading_number(get_terminated(record, number_field));
 }
 
 std::string ifi_entry::encode() const {

@@ -37,6 +37,8 @@ struct element_record {
 
     std::string encode() const;
     static element_record decode(std::string_view record);
+    // The number alone, for a pass over the records that needs nothing else.
+    static element_number decode_number(std::string_view record);
 
     std::string name;
     element_number number = no_element;

@@ -1,8 +1,10 @@
 // Elements and the kinds of relation between them. docs/files.md gives the direction of each kind.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 namespace kur::parser {
 
@@ -100,10 +102,23 @@ enum class relation_code : std::uint16_t {
     group_alias = two_characters("G~"),
 };
 
-inline std::string text_of(relation_code code) {
-    const auto value = static_cast<std::uint16_t>(code);
-    return code == relation_code::none ? ""
-                                       : std::string{static_cast<char>(value >> 8), static_cast<char>(value)};
+// The two characters of a code, none for relation_code::none. Kept off the heap, as every relation
+// written needs one.
+class code_text {
+public:
+    constexpr explicit code_text(relation_code code)
+        : characters_{static_cast<char>(static_cast<std::uint16_t>(code) >> 8),
+                      static_cast<char>(static_cast<std::uint16_t>(code))},
+          size_{code == relation_code::none ? 0U : 2U} {}
+    constexpr operator std::string_view() const { return {characters_.data(), size_}; }
+
+private:
+    std::array<char, 2> characters_;
+    std::size_t size_;
+};
+
+constexpr code_text text_of(relation_code code) {
+    return code_text{code};
 }
 
 // A reference to a procedure is written again with the line of the procedure's definition, under a code

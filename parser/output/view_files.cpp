@@ -97,10 +97,10 @@ void write_prc_line(parser_run& run, const prc_rec& relation) {
     if (from.front() == '9' || to.front() == '9') {
         return;
     }
-    const std::string code = text_of(relation.code);
+    const code_text code = text_of(relation.code);
     const digits_text line = six_digits(relation.line);
     const word_list fields{from, to, relation.member, line, code};
-    if (relation.member.empty() || code.empty()) {
+    if (relation.member.empty() || relation.code == relation_code::none) {
         write_without_doubled_quotes(run.prc, fields);
     } else {
         write_quoted_fields(run.prc, fields);

@@ -75,7 +75,13 @@ bool is_constant(std::string_view word) {
     };
     // clang-format on
     static_assert(std::ranges::is_sorted(constants));
-    return std::ranges::binary_search(constants, word);
+    // The same order as that of string_view, but most steps are settled by the first characters alone,
+    // without a call of memcmp.
+    const auto precedes = [](std::string_view left, std::string_view right) {
+        const auto first = [](std::string_view text) { return static_cast<unsigned char>(text[0]); };
+        return first(left) != first(right) ? first(left) < first(right) : left < right;
+    };
+    return !word.empty() && std::ranges::binary_search(constants, word, precedes);
 }
 
 bool is_literal(std::string_view word) {
@@ -139,6 +145,7 @@ void drop_verb(verb_context& ctx) {
 
 std::vector<std::string_view> operands(std::string_view list) {
     std::vector<std::string_view> found;
+    found.reserve(static_cast<std::size_t>(std::ranges::count(list, ' ')));  // a blank ends each operand
     for (list = trim_left(list); !list.empty(); list = trim_left(list)) {
         found.push_back(take_operand(list));
     }

@@ -9,9 +9,19 @@ namespace kur::test {
 namespace {
 
 TEST(delete_reserved_word, removes_every_occurrence_but_not_the_first_word) {
-    std::string text = "TO A TO TO TOTAL GIVING C=D ";
-    delete_reserved_word(text, {" TO ", " GIVING ", "="});
-    EXPECT_EQ(text, "TO A TOTAL C D ");
+    const struct {
+        const char *text, *result;
+    } cases[] = {
+        {"TO A TO TO TOTAL GIVING C=D ", "TO A TOTAL C D "},
+        {" TO A TO B ", " A B "},  // a blank in front makes the first word one to delete
+        {"XTO TO B ", "XTO B "},   // the word must stand behind a blank
+    };
+    for (const auto& [text, result] : cases) {
+        SCOPED_TRACE(text);
+        std::string changed = text;
+        delete_reserved_word(changed, {" TO ", " GIVING ", "="});
+        EXPECT_EQ(changed, result);
+    }
 }
 
 TEST(delete_reserved_word_w_var, takes_the_next_word_along) {
