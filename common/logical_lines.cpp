@@ -16,10 +16,6 @@ bool begins_in_area_A(std::string_view line) {
     return line.substr(0, area_B_start).find_first_not_of(" \t", area_A_start) != npos;
 }
 
-bool is_quote(char c) {
-    return c == '\'' || c == '"';
-}
-
 // Builds the text of one logical line, taking literals out from left to right.
 class line_builder {
 public:
@@ -50,14 +46,14 @@ private:
     }
 
     std::string_view scan_words(std::string_view part) {
-        const auto quote = std::ranges::find_if(part, [](char c) { return is_quote(c); });
-        text_ += std::string_view{part.begin(), quote};
-        if (quote == part.end()) {
+        const auto quote = std::min(part.find('\''), part.find('"'));
+        text_ += part.substr(0, quote);
+        if (quote == npos) {
             return {};
         }
-        quote_ = *quote;
+        quote_ = part[quote];
         literal_.clear();
-        return {quote + 1, part.end()};
+        return part.substr(quote + 1);
     }
 
     std::string_view scan_literal(std::string_view part) {

@@ -135,8 +135,7 @@ void append_token(statement_reader& reader, std::string_view word) {
     if (reader.statement_buffer.size() > statement_limit + 1 && reader.dropping == statement_drop::none) {
         report_overflow(reader);
     }
-    reader.statement_buffer += word;
-    reader.statement_buffer += ' ';
+    reader.statement_buffer.append(word) += ' ';
     drop_token(reader, word);
 }
 
