@@ -1,5 +1,7 @@
 #include "common/logical_lines.h"
 
+#include <algorithm>
+
 #include "common/source_lines.h"
 #include "common/text.h"
 
@@ -13,7 +15,8 @@ constexpr std::size_t area_A_start = 1;
 constexpr std::size_t area_B_start = 5;
 
 bool begins_in_area_A(std::string_view line) {
-    return line.substr(0, area_B_start).find_first_not_of(" \t", area_A_start) != npos;
+    const auto area_A = line.substr(0, area_B_start).substr(area_A_start);
+    return std::ranges::any_of(area_A, [](char c) { return c != ' ' && c != '\t'; });
 }
 
 // Builds the text of one logical line, taking literals out from left to right.

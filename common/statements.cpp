@@ -26,8 +26,19 @@ bool is_blank(char c) {
     return c == ' ' || c == '\t';
 }
 
+constexpr std::array<bool, 256> character_set(std::string_view characters) {
+    std::array<bool, 256> set{};
+    for (const unsigned char c : characters) {
+        set[c] = true;
+    }
+    return set;
+}
+
+// Most of a logical line is blanks between words, so these are looked up rather than compared.
+constexpr auto separators = character_set(" \t,;");
+
 bool is_separator(char c) {
-    return is_blank(c) || c == ',' || c == ';';
+    return separators[static_cast<unsigned char>(c)];
 }
 
 bool ends_sentence(std::string_view word) {
@@ -58,13 +69,7 @@ bool ends_word(const statement_reader& reader, std::string_view line, std::size_
 }
 
 // Only these characters can end a word; most words are read without asking ends_word().
-constexpr auto may_end_word = [] {
-    std::array<bool, 256> ends{};
-    for (const unsigned char c : std::string_view{" \t,;("}) {
-        ends[c] = true;
-    }
-    return ends;
-}();
+constexpr auto may_end_word = character_set(" \t,;(");
 
 // Passes over the separators in front of the next word of the logical line, and says whether there is
 // one. That much needs no scan of the word.
