@@ -1,5 +1,7 @@
 #include "common/logical_lines.h"
 
+#include <algorithm>
+
 #include "common/source_lines.h"
 #include "common/text.h"
 
@@ -13,11 +15,8 @@ constexpr std::size_t area_A_start = 1;
 constexpr std::size_t area_B_start = 5;
 
 bool begins_in_area_A(std::string_view line) {
-    return line.substr(0, area_B_start).find_first_not_of(" \t", area_A_start) != npos;
-}
-
-bool is_quote(char c) {
-    return c == '\'' || c == '"';
+    const auto area_A = line.substr(0, area_B_start).substr(area_A_start);
+    return std::ranges::any_of(area_A, [](char c) { return c != ' ' && c != '\t'; });
 }
 
 // Builds the text of one logical line, taking literals out from left to right.
@@ -50,14 +49,14 @@ private:
     }
 
     std::string_view scan_words(std::string_view part) {
-        const auto quote = std::ranges::find_if(part, [](char c) { return is_quote(c); });
-        text_ += std::string_view{part.begin(), quote};
-        if (quote == part.end()) {
+        const auto quote = std::min(part.find('\''), part.find('"'));
+        text_ += part.substr(0, quote);
+        if (quote == npos) {
             return {};
         }
-        quote_ = *quote;
+        quote_ = part[quote];
         literal_.clear();
-        return {quote + 1, part.end()};
+        return part.substr(quote + 1);
     }
 
     std::string_view scan_literal(std::string_view part) {

@@ -18,14 +18,15 @@ bool is_counted(std::string_view line) {
 }
 
 bool is_listing_directive(std::string_view text) {
-    constexpr std::size_t length = 5;
-    return (text.size() == length || (text.size() > length && contains(" .", text.substr(length, 1)))) &&
-           is_one_of(text.substr(0, length), {"EJECT", "SKIP1", "SKIP2", "SKIP3"});
+    const auto word = text.substr(0, 5);
+    const auto rest = text.substr(word.size());
+    return (rest.empty() || rest[0] == ' ' || rest[0] == '.') &&
+           is_one_of(word, {"EJECT", "SKIP1", "SKIP2", "SKIP3"});
 }
 
 bool is_source(std::string_view line) {
-    const auto text = trim_left(line.substr(1));
-    return !text.empty() && (is_continuation(line) || !is_listing_directive(text));
+    const auto text = line.find_first_not_of(' ', 1);
+    return text != npos && (is_continuation(line) || !is_listing_directive(line.substr(text)));
 }
 
 // NUL and 0xFF are blanks to us: the one ends a name in the work files, the other a string in the sort.

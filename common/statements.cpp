@@ -26,8 +26,19 @@ bool is_blank(char c) {
     return c == ' ' || c == '\t';
 }
 
+constexpr std::array<bool, 256> character_set(std::string_view characters) {
+    std::array<bool, 256> set{};
+    for (const unsigned char c : characters) {
+        set[c] = true;
+    }
+    return set;
+}
+
+// Most of a logical line is blanks between words, so these are looked up rather than compared.
+constexpr auto separators = character_set(" \t,;");
+
 bool is_separator(char c) {
-    return is_blank(c) || c == ',' || c == ';';
+    return separators[static_cast<unsigned char>(c)];
 }
 
 bool ends_sentence(std::string_view word) {
@@ -58,23 +69,27 @@ bool ends_word(const statement_reader& reader, std::string_view line, std::size_
 }
 
 // Only these characters can end a word; most words are read without asking ends_word().
-constexpr auto may_end_word = [] {
-    std::array<bool, 256> ends{};
-    for (const unsigned char c : std::string_view{" \t,;("}) {
-        ends[c] = true;
-    }
-    return ends;
-}();
+constexpr auto may_end_word = character_set(" \t,;(");
 
-// The next word of the logical line; empty when the line is used up. Valid until the next line is read.
-std::string_view pending_word(statement_reader& reader) {
+// Passes over the separators in front of the next word of the logical line, and says whether there is
+// one. That much needs no scan of the word.
+bool word_pending(statement_reader& reader) {
     CALL_save_member_info& member = *reader.member;
     const std::string_view line = member.logical_line_buffer;
-    std::size_t start = member.pending_token;
+    std::size_t& start = member.pending_token;
     while (start < line.size() && is_separator(line[start])) {
         ++start;
     }
-    member.pending_token = start;
+    return start < line.size();
+}
+
+// The next word of the logical line; empty when the line is used up. Valid until the next line is read.
+std::string_view pending_word(statement_reader& reader) {
+    if (!word_pending(reader)) {
+        return {};
+    }
+    const std::string_view line = reader.member->logical_line_buffer;
+    const std::size_t start = reader.member->pending_token;
     std::size_t end = start;
     for (;; ++end) {
         while (end < line.size() && !may_end_word[static_cast<unsigned char>(line[end])]) {
@@ -86,21 +101,24 @@ std::string_view pending_word(statement_reader& reader) {
     }
 }
 
-// The next word, from a further line if need be. Empty when the member has ended, and where a line
-// breaks off: the statement in hand is then dropped.
-std::string_view next_word(statement_reader& reader) {
-    auto word = pending_word(reader);
-    while (word.empty()) {
+// Whether a word follows, from a further line if need be. Not when the member has ended, nor where a
+// line breaks off: the statement in hand is then dropped.
+bool reach_word(statement_reader& reader) {
+    while (!word_pending(reader)) {
         if (std::exchange(reader.member->line_breaks_off, false)) {
             reader.dropping = statement_drop::rest_of_statement;
-            break;
+            return false;
         }
         if (!read_logical_line(reader)) {
-            break;
+            return false;
         }
-        word = pending_word(reader);
     }
-    return word;
+    return true;
+}
+
+// The next word, from a further line if need be; empty where reach_word() finds none.
+std::string_view next_word(statement_reader& reader) {
+    return reach_word(reader) ? pending_word(reader) : std::string_view{};
 }
 
 void drop_token(statement_reader& reader, std::string_view word) {
@@ -122,8 +140,7 @@ void append_token(statement_reader& reader, std::string_view word) {
     if (reader.statement_buffer.size() > statement_limit + 1 && reader.dropping == statement_drop::none) {
         report_overflow(reader);
     }
-    reader.statement_buffer += word;
-    reader.statement_buffer += ' ';
+    reader.statement_buffer.append(word) += ' ';
     drop_token(reader, word);
 }
 
@@ -134,7 +151,7 @@ void take_statement_line(statement_reader& reader) {
 }
 
 void save_line_if_word_follows(statement_reader& reader) {
-    if (!pending_word(reader).empty()) {
+    if (word_pending(reader)) {
         reader.member->saved_line = reader.member->logical_line_number;
     }
 }
@@ -262,16 +279,16 @@ gathered gather_EXEC_block(statement_reader& reader) {
 
 // ---- ENVIRONMENT and DATA DIVISION ----
 
-gathered gather_entry(statement_reader& reader) {
+// The first word is pending.
+gathered gather_entry(statement_reader& reader, std::string_view first) {
     take_statement_line(reader);
-    if (is_one_of(pending_word(reader), {"EXEC", "EXECUTE"})) {
+    if (is_one_of(first, {"EXEC", "EXECUTE"})) {
         const gathered block = gather_EXEC_block(reader);
         const bool is_SQL = after_first_word(reader.statement_buffer).starts_with("SQL ");
         reader.verb_class = is_SQL ? language::SQL : language::other_EXEC;
         return block;
     }
-    for (;;) {
-        const auto word = next_word(reader);
+    for (auto word = first;; word = next_word(reader)) {
         if (word == "COPY") {
             return gather_COPY(reader);
         }
@@ -320,21 +337,20 @@ bool line_begins_with_header(statement_reader& reader, std::string_view word) {
     return match_division_header(text, reader.division_state) != nullptr;
 }
 
-gathered read_ID_DIVISION(statement_reader& reader) {
-    const auto word = pending_word(reader);
+gathered read_ID_DIVISION(statement_reader& reader, std::string_view word) {
     if (reader.member->logical_line_area == area::A) {
         if (word.starts_with("PROGRAM-ID")) {
             return take_PROGRAM_ID_name(reader, word);
         }
         if (word == "COPY") {
-            return gather_entry(reader);
+            return gather_entry(reader, word);
         }
         if (line_begins_with_header(reader, word)) {
             if (!reader.program_id_name) {
                 reader.program_id_name = last_name_part(reader.program_id);
             }
             reader.area_flag = area::A;  // the line may have been begun by a COPY statement
-            return gather_entry(reader);
+            return gather_entry(reader, word);
         }
     }
     drop_line(reader);
@@ -515,9 +531,8 @@ gathered gather_behind_verb(statement_reader& reader, COBOL_verb verb) {
     return gather_operands(reader, verb);
 }
 
-gathered gather_procedure_statement(statement_reader& reader) {
+gathered gather_procedure_statement(statement_reader& reader, std::string_view word) {
     take_statement_line(reader);
-    const auto word = pending_word(reader);
     if (word == "COPY") {
         return gather_COPY(reader);
     }
@@ -536,7 +551,7 @@ gathered gather_procedure_statement(statement_reader& reader) {
     reader.verb_number = static_cast<int>(verb);
     append_token(reader, word);
     if (!ends_sentence(word)) {
-        return next_word(reader).empty() ? gathered::member_end : gather_behind_verb(reader, verb);
+        return reach_word(reader) ? gather_behind_verb(reader, verb) : gathered::member_end;
     }
     if (is_whole_statement(verb)) {
         reader.area_flag = area::B;
@@ -618,13 +633,14 @@ gathered finish_statement(statement_reader& reader) {
 }
 
 gathered gather(statement_reader& reader) {
-    if (next_word(reader).empty()) {
+    const auto word = next_word(reader);
+    if (word.empty()) {
         return gathered::member_end;
     }
     switch (reader.division_state) {
-        case division::identification: return read_ID_DIVISION(reader);
-        case division::procedure: return gather_procedure_statement(reader);
-        default: return gather_entry(reader);
+        case division::identification: return read_ID_DIVISION(reader, word);
+        case division::procedure: return gather_procedure_statement(reader, word);
+        default: return gather_entry(reader, word);
     }
 }
 
@@ -632,7 +648,7 @@ gathered gather(statement_reader& reader) {
 
 bool read_statement(statement_reader& reader) {
     reader.previous_area_flag = std::exchange(reader.area_flag, area::B);
-    if (pending_word(reader).empty()) {
+    if (!word_pending(reader)) {
         reader.member->literals.clear();
     }
     gathered outcome = gathered::nothing;

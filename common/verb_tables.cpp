@@ -52,46 +52,49 @@ Verb find_verb_entry(std::span<const std::string_view> table, std::string_view w
     return entry == table.end() ? Verb::none : static_cast<Verb>(entry - table.begin());
 }
 
-// Every word of the PROCEDURE DIVISION is looked up, and few are verbs. Bit n of the entry for a
-// character says whether a verb of length n begins with it.
-constexpr auto COBOL_verb_lengths = [] {
-    std::array<std::uint16_t, 256> lengths{};
-    for (const std::string_view verb : COBOL_verb_table) {
-        lengths[static_cast<unsigned char>(verb[0])] |= static_cast<std::uint16_t>(1U << verb.size());
-    }
-    return lengths;
-}();
-
-bool may_be_COBOL_verb(std::string_view word) {
-    return !word.empty() && (COBOL_verb_lengths[static_cast<unsigned char>(word[0])] >> word.size() & 1) != 0;
+// Every word of the PROCEDURE DIVISION is looked up, and few are verbs. The verbs are indexed by their
+// first character and their length, which few words share with more than one verb.
+constexpr std::size_t verb_shape(std::string_view word) {
+    return static_cast<unsigned char>(word[0]) * (max_verb_length + 1) + word.size();
 }
 
-// The table is in alphabetical order, so the verbs of one first letter stand together: those of
-// character c from COBOL_verb_starts[c] up to COBOL_verb_starts[c + 1].
-static_assert(std::ranges::is_sorted(COBOL_verb_table));
-static_assert(std::ranges::all_of(COBOL_verb_table, [](std::string_view verb) { return verb.size() >= 2; }));
-constexpr auto COBOL_verb_starts = [] {
-    std::array<std::uint8_t, 257> starts{};
+constexpr std::size_t verb_shapes = 256 * (max_verb_length + 1);
+
+// COBOL_verbs_by_shape holds the verbs' numbers shape by shape: those of shape s stand from
+// COBOL_verb_shape_starts[s] up to COBOL_verb_shape_starts[s + 1].
+static_assert(std::ranges::all_of(COBOL_verb_table,
+                                  [](std::string_view verb) { return verb.size() <= max_verb_length; }));
+constexpr auto COBOL_verb_shape_starts = [] {
+    std::array<std::uint8_t, verb_shapes + 1> starts{};
     for (const std::string_view verb : COBOL_verb_table) {
-        ++starts[static_cast<unsigned char>(verb[0]) + 1];
+        ++starts[verb_shape(verb) + 1];
     }
-    for (std::size_t c = 1; c < starts.size(); ++c) {
-        starts[c] = static_cast<std::uint8_t>(starts[c] + starts[c - 1]);
+    for (std::size_t shape = 1; shape < starts.size(); ++shape) {
+        starts[shape] = static_cast<std::uint8_t>(starts[shape] + starts[shape - 1]);
     }
     return starts;
 }();
 
+constexpr auto COBOL_verbs_by_shape = [] {
+    std::array<std::uint8_t, std::size(COBOL_verb_table)> numbers{};
+    auto next = COBOL_verb_shape_starts;
+    for (std::size_t number = 0; number < numbers.size(); ++number) {
+        numbers[next[verb_shape(COBOL_verb_table[number])]++] = static_cast<std::uint8_t>(number);
+    }
+    return numbers;
+}();
+
 COBOL_verb find_COBOL_verb(std::string_view word) {
-    const auto first = static_cast<unsigned char>(word[0]);
-    const std::span<const std::string_view> same_letter{COBOL_verb_table + COBOL_verb_starts[first],
-                                                        COBOL_verb_table + COBOL_verb_starts[first + 1]};
-    // Data names share first letters with verbs, and often their length too, but seldom the second letter.
-    const auto entry = std::ranges::find_if(same_letter, [word](std::string_view verb) {
-        return verb.size() == word.size() && verb[1] == word[1] && verb == word;
-    });
-    return entry == same_letter.end()
-               ? COBOL_verb::none
-               : static_cast<COBOL_verb>(COBOL_verb_starts[first] + (entry - same_letter.begin()));
+    if (word.empty()) {
+        return COBOL_verb::none;
+    }
+    const std::size_t shape = verb_shape(word);
+    for (std::size_t at = COBOL_verb_shape_starts[shape]; at < COBOL_verb_shape_starts[shape + 1]; ++at) {
+        if (const auto number = COBOL_verbs_by_shape[at]; COBOL_verb_table[number] == word) {
+            return static_cast<COBOL_verb>(number);
+        }
+    }
+    return COBOL_verb::none;
 }
 
 // The text of a NOTE may follow the word without a blank.
@@ -109,9 +112,6 @@ COBOL_verb COBOL_verb_code(std::string_view word, std::string_view statement) {
         return COBOL_verb::NOTE;
     }
     word.remove_suffix(word.ends_with('.') ? 1 : 0);
-    if (!may_be_COBOL_verb(word)) {
-        return COBOL_verb::none;
-    }
     const auto verb = find_COBOL_verb(word);
     const bool belongs_to_statement =
         (verb == COBOL_verb::END && starts_with_any(statement, {"READ", "RETURN", "SEARCH"})) ||

@@ -67,6 +67,11 @@ int open_flags(access mode) {
     return always | O_RDWR;
 }
 
+struct line_part {
+    std::string_view bytes;
+    bool ends_line = false;  // at its LF
+};
+
 }  // namespace
 
 // Either `output` holds bytes that belong at `output_start`, with `position` among them or just behind
@@ -83,7 +88,7 @@ struct file::state {
     byte_room storage;                      // behind `input`
     std::optional<std::int64_t> known_end;  // saves the read that would only find the end
     std::string_view input;
-    std::string line;
+    std::string line;  // one that spans two fills of the buffer
     bool text_ended = false;
 
     state() = default;
@@ -193,6 +198,18 @@ struct file::state {
         return write_output();
     }
 
+    // The bytes of a text line that the buffer holds, up to its LF, which is passed over, or up to a
+    // Ctrl-Z or the end of the file, which end the text. Valid until the buffer is filled again.
+    line_part take_line_part() {
+        fill(1);
+        auto part = input.substr(0, input.find('\n'));
+        part = part.substr(0, part.find(end_of_text));
+        const bool ends_line = part.size() < input.size() && input[part.size()] == '\n';
+        text_ended = input.empty() || (part.size() < input.size() && !ends_line);
+        take(part.size() + (ends_line ? 1 : 0));
+        return {part, ends_line};
+    }
+
     std::string_view take(std::size_t count) {
         const auto bytes = input.substr(0, count);
         input.remove_prefix(bytes.size());
@@ -261,25 +278,30 @@ std::optional<std::string_view> file::read_record(std::size_t length) {
 
 std::optional<std::string_view> file::read_line(std::size_t limit) {
     state& text = *state_;
-    text.line.clear();
-    bool has_line_end = false;
-    while (!has_line_end && !text.text_ended) {
-        text.fill(1);
-        auto part = text.input.substr(0, text.input.find('\n'));
-        part = part.substr(0, part.find(end_of_text));
-        has_line_end = part.size() < text.input.size() && text.input[part.size()] == '\n';
-        text.text_ended = text.input.empty() || (part.size() < text.input.size() && !has_line_end);
-        // One character beyond the limit is kept, to tell a CR at the line's end from one inside it.
-        text.line += part.substr(0, limit + 1 - text.line.size());
-        text.take(part.size() + (has_line_end ? 1 : 0));
-    }
-    if (!has_line_end && text.line.empty()) {
+    if (text.text_ended) {
         return std::nullopt;
     }
-    if (text.line.ends_with('\r')) {
-        text.line.pop_back();
+    // Most lines lie whole in the buffer, and are handed out from there; only one that spans two fills
+    // of it is put together.
+    auto [line, has_line_end] = text.take_line_part();
+    if (!has_line_end && !text.text_ended) {
+        // One character beyond the limit is kept, to tell a CR at the line's end from one inside it.
+        text.line = line.substr(0, limit + 1);
+        while (!has_line_end && !text.text_ended) {
+            const auto part = text.take_line_part();
+            text.line += part.bytes.substr(0, limit + 1 - text.line.size());
+            has_line_end = part.ends_line;
+        }
+        line = text.line;
     }
-    return std::string_view{text.line}.substr(0, limit);
+    if (!has_line_end && line.empty()) {
+        return std::nullopt;
+    }
+    line = line.substr(0, limit + 1);
+    if (line.ends_with('\r')) {
+        line.remove_suffix(1);
+    }
+    return line.substr(0, limit);
 }
 
 void file::write(std::string_view bytes) {

@@ -16,6 +16,8 @@ TEST(COBOL_verb_code, goes_by_the_whole_word_and_the_statement_before_it) {
         {"MOVE..", "", none},
         {"MOVES", "", none},
         {"END-WRITE", "", END_WRITE},
+        {"EXIT", "", EXIT},     // behind ELSE and EXEC, of its first letter and length
+        {"ENTRY.", "", ENTRY},  // behind ENTER
         {"END", "MOVE A TO B ", END},
         {"END", "READ F AT ", none},
         {"END", "RETURN F AT ", none},

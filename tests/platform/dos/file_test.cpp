@@ -34,6 +34,8 @@ TEST_F(files, text_has_LF_or_CR_LF_and_ends_at_Ctrl_Z) {
         {"a\r\n\x1Ahidden\n", {"a"}},
         {"a\x1Ahidden\nhidden\n", {"a"}},
         {std::string(100'000, 'x') + "\nnext\n", {"xxxx", "next"}},
+        // The buffer takes 32768 bytes at a time; this CR is its last.
+        {std::string(32'764, 'y') + "\nab\r\ncd\n", {"yyyy", "ab", "cd"}},
     };
     for (const auto& [text, expected] : cases) {
         write_file("text", text);
