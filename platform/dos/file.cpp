@@ -305,7 +305,7 @@ std::optional<std::string_view> file::read_line(std::size_t limit) {
 }
 
 void file::write(std::string_view bytes) {
-    std::ranges::copy(bytes, write_space(bytes.size()).begin());
+    std::copy(bytes.begin(), bytes.end(), write_space(bytes.size()).begin());  // as a block, not byte by byte
 }
 
 std::span<char> file::write_space(std::size_t count) {
