@@ -81,19 +81,21 @@ std::string with_slashes(std::string_view path) {
     return text;
 }
 
-// Directories spelled in two ways have two listings; a change is made known to both.
+// Directories spelled in two ways have two listings; a change is made known to both. The change is
+// given each listing of the file's directory, and the file's name.
 template <class Change>
 void update_listings(std::string_view native, Change change) {
     const auto directory = directory_part(native);
+    const auto name = native.substr(directory.size());
     for (auto& [spelling, known] : listings) {
         if (known.directory == directory) {
-            change(known);
+            change(known, name);
         }
     }
 }
 
 void note_deleted(const std::string& native) {
-    update_listings(native, [name = file_name(native)](listing& known) {
+    update_listings(native, [](listing& known, std::string_view name) {
         if (const auto entry = find_entry(known, name); entry != known.names.end() && entry->second == name) {
             known.names.erase(entry);
         }
@@ -158,8 +160,9 @@ std::string native_path(std::string_view path) {
         slashed = with_slashes(path);
         path = slashed;
     }
-    const auto name = file_name(path);
-    const listing& directory = listing_of(directory_part(path));
+    const auto directory_path = directory_part(path);
+    const auto name = path.substr(directory_path.size());
+    const listing& directory = listing_of(directory_path);
     const auto entry = find_entry(directory, name);
     const std::string_view on_disk = entry == directory.names.end() ? name : std::string_view{entry->second};
     std::string native;
@@ -168,7 +171,7 @@ std::string native_path(std::string_view path) {
 }
 
 void note_created(const std::string& native) {
-    update_listings(native, [name = file_name(native)](listing& known) {
+    update_listings(native, [](listing& known, std::string_view name) {
         if (const auto entry = find_entry(known, name); entry == known.names.end() || entry->second != name) {
             known.names.emplace(upper_case(name), name);
         }
