@@ -32,8 +32,9 @@ std::optional<std::string_view> after(std::string_view text, std::string_view ke
     return at == npos ? std::nullopt : std::optional{text.substr(at + keyword.size())};
 }
 
+// A word is a few characters long, which a loop passes sooner than a call of memchr.
 std::string_view first_word(std::string_view text) {
-    return text.substr(0, text.find(' '));
+    return {text.begin(), std::find(text.begin(), text.end(), ' ')};
 }
 
 std::string_view after_first_word(std::string_view text) {
