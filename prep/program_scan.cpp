@@ -85,14 +85,14 @@ void analyse_procedure_statement(program_scan& scan) {
             scan.run.calls.write(name_pair{name, scan.program}.encode());
         }
     } else if (drop_prefix(statement, "ENTRY ")) {
-        if (!statement.starts_with("_DLITCBL")) {
+        if (!begins_with(statement, "_DLITCBL")) {
             add_entry_name(scan, take_name(literals, statement));
         }
-    } else if (statement.starts_with("OPEN ")) {
+    } else if (begins_with(statement, "OPEN ")) {
         for (const opened_file& file : parse_OPEN_statement(statement)) {
             set_file_open_mode(scan, file.name, mode_of(file.phrase));
         }
-    } else if (statement.starts_with("SORT ")) {
+    } else if (begins_with(statement, "SORT ")) {
         set_SORT_modes(scan, " USING ", open_mode::input);
         set_SORT_modes(scan, " GIVING ", open_mode::output);
     }
@@ -101,7 +101,7 @@ void analyse_procedure_statement(program_scan& scan) {
 void analyse_statement(program_scan& scan) {
     note_PROGRAM_ID(scan);
     const statement_reader& reader = scan.reader;
-    if (reader.division_state == division::environment && reader.statement_buffer.starts_with("SELECT ")) {
+    if (reader.division_state == division::environment && begins_with(reader.statement_buffer, "SELECT ")) {
         add_file(scan);
     } else if (reader.division_state == division::procedure) {
         analyse_procedure_statement(scan);
