@@ -77,8 +77,23 @@ void set_SORT_modes(program_scan& scan, std::string_view keyword, open_mode mode
     }
 }
 
+// Whether the statement may be one of those that the first pass looks at: CALL, ENTRY, OPEN and SORT.
+// Most statements begin with another letter.
+bool may_be_analysed(std::string_view statement) {
+    switch (statement.empty() ? ' ' : statement[0]) {
+        case 'C':
+        case 'E':
+        case 'O':
+        case 'S': return true;
+        default: return false;
+    }
+}
+
 void analyse_procedure_statement(program_scan& scan) {
     std::string_view statement = scan.reader.statement_buffer;
+    if (!may_be_analysed(statement)) {
+        return;
+    }
     literal_list& literals = scan.reader.member->literals;
     if (drop_prefix(statement, "CALL ")) {
         if (const auto name = take_name(literals, statement); name.size() <= max_program_name) {
