@@ -1,5 +1,6 @@
 #include "common/statements.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -148,7 +149,7 @@ void append_token(statement_reader& reader, std::string_view word) {
 // scan it and look it up again. A comma within the word is there only because a PICTURE string was
 // expected; the next statement would end the word at the comma, so such a word is not kept.
 void keep_verb_ahead(statement_reader& reader, std::string_view word, COBOL_verb verb) {
-    if (word.find(',') == npos) {
+    if (std::ranges::find(word, ',') == word.end()) {
         reader.member->next_verb = {reader.member->pending_token, word.size(), verb};
     }
 }
