@@ -89,6 +89,7 @@ void hand_over(std::string_view words, const CALL_save_member_info& from, CALL_s
     if (!words.empty()) {
         to.logical_line_buffer.replace(0, to.pending_token, copy_literals(words, from.literals, to.literals));
         to.pending_token = 0;
+        to.next_verb = {};
         to.logical_line_number = from.logical_line_number;
     }
 }

@@ -88,6 +88,7 @@ bool read_logical_line(statement_reader& reader) {
     member.logical_line_number = reader.run.line_number;
     member.logical_line_buffer.clear();
     member.pending_token = 0;
+    member.next_verb = {};
     if (member.pending_line.empty() && !member.end_of_member_flag) {
         member.end_of_member_flag = !read_source_line(reader);
     }

@@ -35,6 +35,13 @@ enum class division {
 // Columns 8 to 11, where headers and procedure names begin, and columns 12 to 72.
 enum class area { A, B };
 
+// A verb that ended a statement and so begins the next one, looked up once for both.
+struct verb_ahead {
+    std::size_t start = 0;  // in the logical line; the pending word, while `size` is not 0
+    std::size_t size = 0;
+    COBOL_verb verb = COBOL_verb::none;
+};
+
 struct REPLACING_node {
     std::string from_text;
     std::string to_text;
@@ -59,6 +66,7 @@ struct CALL_save_member_info {
     int logical_line_number = 0;
     area logical_line_area = area::B;
     std::size_t pending_token = 0;  // where the unused words of the logical line begin
+    verb_ahead next_verb;           // cleared wherever the logical line is rewritten
     bool line_breaks_off = false;   // behind its words, at an open literal or too great a length
     literal_list literals;
 

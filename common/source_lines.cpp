@@ -1,5 +1,7 @@
 #include "common/source_lines.h"
 
+#include <algorithm>
+
 #include "common/text.h"
 #include "platform/dos/path.h"
 
@@ -18,15 +20,19 @@ bool is_counted(std::string_view line) {
 }
 
 bool is_listing_directive(std::string_view text) {
-    const auto word = text.substr(0, 5);
-    const auto rest = text.substr(word.size());
-    return (rest.empty() || rest[0] == ' ' || rest[0] == '.') &&
-           is_one_of(word, {"EJECT", "SKIP1", "SKIP2", "SKIP3"});
+    constexpr std::size_t length = 5;  // of each directive
+    return text.size() >= length && (text.size() == length || text[length] == ' ' || text[length] == '.') &&
+           is_one_of(text.substr(0, length), {"EJECT", "SKIP1", "SKIP2", "SKIP3"});
 }
 
 bool is_source(std::string_view line) {
     const auto text = line.find_first_not_of(' ', 1);
-    return text != npos && (is_continuation(line) || !is_listing_directive(line.substr(text)));
+    if (text == npos) {
+        return false;
+    }
+    const bool continues = is_continuation(line);
+    line.remove_prefix(text);
+    return continues || !is_listing_directive(line);
 }
 
 // NUL and 0xFF are blanks to us: the one ends a name in the work files, the other a string in the sort.
@@ -62,10 +68,10 @@ bool read_source_line(statement_reader& reader) {
         if (card->find('\t') != npos) {
             report_line(reader, data_problem::tab_character, "tab characters");
         }
-        line = card->substr(0, last_source_column).substr(std::min(sequence_area, card->size()));
-        for (char& c : line) {
-            c = as_source_character(c);
-        }
+        // Copied and put in upper case in one pass.
+        const auto text = card->substr(0, last_source_column).substr(std::min(sequence_area, card->size()));
+        line.resize(text.size());
+        std::ranges::transform(text, line.begin(), as_source_character);
         if (!is_counted(line)) {
             continue;
         }

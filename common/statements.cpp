@@ -1,5 +1,6 @@
 #include "common/statements.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -142,6 +143,31 @@ void append_token(statement_reader& reader, std::string_view word) {
     }
     reader.statement_buffer.append(word) += ' ';
     drop_token(reader, word);
+}
+
+// A verb that ends the statement in hand begins the next one, which takes it from here rather than
+// scan it and look it up again. A comma within the word is there only because a PICTURE string was
+// expected; the next statement would end the word at the comma, so such a word is not kept.
+void keep_verb_ahead(statement_reader& reader, std::string_view word, COBOL_verb verb) {
+    if (std::ranges::find(word, ',') == word.end()) {
+        reader.member->next_verb = {reader.member->pending_token, word.size(), verb};
+    }
+}
+
+struct known_verb {
+    std::string_view word;
+    COBOL_verb verb;
+};
+
+// The verb that ended the statement before, while it is the pending word.
+std::optional<known_verb> take_verb_ahead(statement_reader& reader) {
+    CALL_save_member_info& member = *reader.member;
+    const verb_ahead ahead = std::exchange(member.next_verb, {});
+    if (ahead.size == 0 || ahead.start != member.pending_token) {
+        return std::nullopt;
+    }
+    return known_verb{std::string_view{member.logical_line_buffer}.substr(ahead.start, ahead.size),
+                      ahead.verb};
 }
 
 void take_statement_line(statement_reader& reader) {
@@ -494,8 +520,13 @@ gathered gather_operands(statement_reader& reader, COBOL_verb verb) {
         if (word == "COPY") {
             return gather_COPY(reader);
         }
-        if (word == "ON" ? on_starts_statement(verb)
-                         : COBOL_verb_code(word, reader.statement_buffer) != COBOL_verb::none) {
+        if (word == "ON" && on_starts_statement(verb)) {
+            save_line_if_word_follows(reader);
+            return gathered::statement;
+        }
+        if (const COBOL_verb next = COBOL_verb_code(word, reader.statement_buffer);
+            next != COBOL_verb::none) {
+            keep_verb_ahead(reader, word, next);
             save_line_if_word_follows(reader);
             return gathered::statement;
         }
@@ -531,6 +562,19 @@ gathered gather_behind_verb(statement_reader& reader, COBOL_verb verb) {
     return gather_operands(reader, verb);
 }
 
+// The verb, or the procedure name, is pending.
+gathered gather_statement(statement_reader& reader, std::string_view word, COBOL_verb verb) {
+    reader.verb_number = static_cast<int>(verb);
+    append_token(reader, word);
+    if (!ends_sentence(word)) {
+        return reach_word(reader) ? gather_behind_verb(reader, verb) : gathered::member_end;
+    }
+    if (is_whole_statement(verb)) {
+        reader.area_flag = area::B;
+    }
+    return verb == COBOL_verb::none ? gather_procedure_name(reader, true) : gathered::statement;
+}
+
 gathered gather_procedure_statement(statement_reader& reader, std::string_view word) {
     take_statement_line(reader);
     if (word == "COPY") {
@@ -547,16 +591,7 @@ gathered gather_procedure_statement(statement_reader& reader, std::string_view w
         return gathered::nothing;
     }
 
-    const COBOL_verb verb = COBOL_verb_code(word);
-    reader.verb_number = static_cast<int>(verb);
-    append_token(reader, word);
-    if (!ends_sentence(word)) {
-        return reach_word(reader) ? gather_behind_verb(reader, verb) : gathered::member_end;
-    }
-    if (is_whole_statement(verb)) {
-        reader.area_flag = area::B;
-    }
-    return verb == COBOL_verb::none ? gather_procedure_name(reader, true) : gathered::statement;
+    return gather_statement(reader, word, COBOL_verb_code(word));
 }
 
 // The lines behind one that broke off may still belong to its statement. An EXEC block goes on to its
@@ -633,10 +668,14 @@ gathered finish_statement(statement_reader& reader) {
 }
 
 gathered gather(statement_reader& reader) {
-    const auto word = next_word(reader);
-    if (word.empty()) {
+    if (!reach_word(reader)) {
         return gathered::member_end;
     }
+    if (const auto verb = take_verb_ahead(reader)) {
+        take_statement_line(reader);
+        return gather_statement(reader, verb->word, verb->verb);
+    }
+    const auto word = pending_word(reader);
     switch (reader.division_state) {
         case division::identification: return read_ID_DIVISION(reader, word);
         case division::procedure: return gather_procedure_statement(reader, word);

@@ -84,13 +84,19 @@ constexpr auto COBOL_verbs_by_shape = [] {
     return numbers;
 }();
 
+// Whether the word begins with the verb. One of the verb's shape has its length, so this tells them equal
+// without comparing the lengths again.
+bool has_characters_of(std::string_view word, std::string_view verb) {
+    return std::equal(verb.begin(), verb.end(), word.begin());
+}
+
 COBOL_verb find_COBOL_verb(std::string_view word) {
     if (word.empty()) {
         return COBOL_verb::none;
     }
     const std::size_t shape = verb_shape(word);
     for (std::size_t at = COBOL_verb_shape_starts[shape]; at < COBOL_verb_shape_starts[shape + 1]; ++at) {
-        if (const auto number = COBOL_verbs_by_shape[at]; COBOL_verb_table[number] == word) {
+        if (const auto number = COBOL_verbs_by_shape[at]; has_characters_of(word, COBOL_verb_table[number])) {
             return static_cast<COBOL_verb>(number);
         }
     }
@@ -99,7 +105,9 @@ COBOL_verb find_COBOL_verb(std::string_view word) {
 
 // The text of a NOTE may follow the word without a blank.
 bool begins_NOTE(std::string_view word) {
-    return drop_prefix(word, "NOTE") && (word.empty() || !is_name_character(word[0]));
+    constexpr std::string_view NOTE = "NOTE";
+    return word.size() >= NOTE.size() && has_characters_of(word, NOTE) &&
+           (word.size() == NOTE.size() || !is_name_character(word[NOTE.size()]));
 }
 
 }  // namespace

@@ -77,22 +77,37 @@ void set_SORT_modes(program_scan& scan, std::string_view keyword, open_mode mode
     }
 }
 
+// Whether the statement may be one of those that the first pass looks at: CALL, ENTRY, OPEN and SORT.
+// Most statements begin with another letter.
+bool may_be_analysed(std::string_view statement) {
+    switch (statement.empty() ? ' ' : statement[0]) {
+        case 'C':
+        case 'E':
+        case 'O':
+        case 'S': return true;
+        default: return false;
+    }
+}
+
 void analyse_procedure_statement(program_scan& scan) {
     std::string_view statement = scan.reader.statement_buffer;
+    if (!may_be_analysed(statement)) {
+        return;
+    }
     literal_list& literals = scan.reader.member->literals;
     if (drop_prefix(statement, "CALL ")) {
         if (const auto name = take_name(literals, statement); name.size() <= max_program_name) {
             scan.run.calls.write(name_pair{name, scan.program}.encode());
         }
     } else if (drop_prefix(statement, "ENTRY ")) {
-        if (!statement.starts_with("_DLITCBL")) {
+        if (!begins_with(statement, "_DLITCBL")) {
             add_entry_name(scan, take_name(literals, statement));
         }
-    } else if (statement.starts_with("OPEN ")) {
+    } else if (begins_with(statement, "OPEN ")) {
         for (const opened_file& file : parse_OPEN_statement(statement)) {
             set_file_open_mode(scan, file.name, mode_of(file.phrase));
         }
-    } else if (statement.starts_with("SORT ")) {
+    } else if (begins_with(statement, "SORT ")) {
         set_SORT_modes(scan, " USING ", open_mode::input);
         set_SORT_modes(scan, " GIVING ", open_mode::output);
     }
@@ -101,7 +116,7 @@ void analyse_procedure_statement(program_scan& scan) {
 void analyse_statement(program_scan& scan) {
     note_PROGRAM_ID(scan);
     const statement_reader& reader = scan.reader;
-    if (reader.division_state == division::environment && reader.statement_buffer.starts_with("SELECT ")) {
+    if (reader.division_state == division::environment && begins_with(reader.statement_buffer, "SELECT ")) {
         add_file(scan);
     } else if (reader.division_state == division::procedure) {
         analyse_procedure_statement(scan);

@@ -67,6 +67,11 @@ int open_flags(access mode) {
     return always | O_RDWR;
 }
 
+// Like substr(0, count), without the check of a start that is always 0.
+std::string_view first_bytes(std::string_view bytes, std::size_t count) {
+    return {bytes.data(), std::min(count, bytes.size())};
+}
+
 struct line_part {
     std::string_view bytes;
     bool ends_line = false;  // at its LF
@@ -154,8 +159,16 @@ struct file::state {
 
     bool holds_the_rest() const { return known_end && position + std::ssize(input) >= *known_end; }
 
-    // Makes `input` hold at least `count` bytes, or all that the file has left.
+    // Makes `input` hold at least `count` bytes, or all that the file has left. Most calls find them
+    // there already, and are settled without a call.
     void fill(std::size_t count) {
+        if (output_length == 0 && input.size() >= count) {
+            return;
+        }
+        read_ahead(count);
+    }
+
+    void read_ahead(std::size_t count) {
         if (output_length != 0) {
             take_back_output();
         }
@@ -202,8 +215,8 @@ struct file::state {
     // Ctrl-Z or the end of the file, which end the text. Valid until the buffer is filled again.
     line_part take_line_part() {
         fill(1);
-        auto part = input.substr(0, input.find('\n'));
-        part = part.substr(0, part.find(end_of_text));
+        auto part = first_bytes(input, input.find('\n'));
+        part = first_bytes(part, part.find(end_of_text));
         const bool ends_line = part.size() < input.size() && input[part.size()] == '\n';
         text_ended = input.empty() || (part.size() < input.size() && !ends_line);
         take(part.size() + (ends_line ? 1 : 0));
@@ -211,7 +224,7 @@ struct file::state {
     }
 
     std::string_view take(std::size_t count) {
-        const auto bytes = input.substr(0, count);
+        const auto bytes = first_bytes(input, count);
         input.remove_prefix(bytes.size());
         position += std::ssize(bytes);
         return bytes;
@@ -286,10 +299,10 @@ std::optional<std::string_view> file::read_line(std::size_t limit) {
     auto [line, has_line_end] = text.take_line_part();
     if (!has_line_end && !text.text_ended) {
         // One character beyond the limit is kept, to tell a CR at the line's end from one inside it.
-        text.line = line.substr(0, limit + 1);
+        text.line = first_bytes(line, limit + 1);
         while (!has_line_end && !text.text_ended) {
             const auto part = text.take_line_part();
-            text.line += part.bytes.substr(0, limit + 1 - text.line.size());
+            text.line += first_bytes(part.bytes, limit + 1 - text.line.size());
             has_line_end = part.ends_line;
         }
         line = text.line;
@@ -297,11 +310,11 @@ std::optional<std::string_view> file::read_line(std::size_t limit) {
     if (!has_line_end && line.empty()) {
         return std::nullopt;
     }
-    line = line.substr(0, limit + 1);
+    line = first_bytes(line, limit + 1);
     if (line.ends_with('\r')) {
         line.remove_suffix(1);
     }
-    return line.substr(0, limit);
+    return first_bytes(line, limit);
 }
 
 void file::write(std::string_view bytes) {

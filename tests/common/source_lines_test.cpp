@@ -37,6 +37,7 @@ TEST(source_lines, are_counted_and_handed_on_by_their_columns) {
         {"000100 SKIP3 MORE\n", 1, {}},
         {"000100 EJECTION\n", 1, " EJECTION"},
         {"000100 SKIP4\n", 1, " SKIP4"},
+        {"000100 SKIP\n", 1, " SKIP"},
         {"000100-EJECT\n", 1, "-EJECT"},
     };
     for (const auto& [card, counted, line] : cases) {

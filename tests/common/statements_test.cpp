@@ -48,6 +48,8 @@ TEST(statements, leave_out_what_is_not_analysed) {
         {"    ADD A TO B ON SIZE ERROR NEXT SENTENCE.\nP.", {"ADD A TO B", "P:"}},
         {"DECLARATIVES.\nD SECTION. USE AFTER ERROR.\n    MOVE A TO B.\nEND DECLARATIVES.\nP.", {"P:"}},
         {"    GOBACK. NOTE MOVE THIS\n    AWAY. STOP RUN.", {"GOBACK", "STOP RUN"}},
+        // Only a statement that expects a PICTURE string keeps a comma within a word.
+        {"    DISPLAY PIC NOTE,X. MOVE A TO B.", {"DISPLAY PIC", "MOVE A TO B"}},
         {"P. NOTE ONE. MOVE A TO B.\n    STOP RUN.\nQ.\n    NOTE THE LAST. ONE.", {"P:", "Q:"}},
         {"    EXIT PROGRAM.\n    EXIT PARAGRAPH.\nP.", {"P:"}},
         {"    EXIT PERFORM CYCLE END-IF EXIT PERFORM END-PERFORM.", {"END-IF", "END-PERFORM"}},
