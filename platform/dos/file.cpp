@@ -332,7 +332,8 @@ std::span<char> file::write_space(std::size_t count) {
     }
     const auto start = static_cast<std::size_t>(out.position - out.output_start);
     if (start + count > out.output.size()) {
-        out.output.resize(std::max(start + count, buffer_size));
+        // Like the read buffer, this one grows only as writing goes on: most files are small.
+        out.output.resize(std::max({start + count, 2 * out.output.size(), first_buffer_size}));
     }
     out.output_length = std::max(out.output_length, start + count);
     out.position += size;
